@@ -1,0 +1,173 @@
+#include "tables/csv_table.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kv {
+
+const std::vector<std::string>& Csv_table::Row(int row) const {
+  if (row < 1 || row > Rows()) throw std::out_of_range("no row " + std::to_string(row));
+  return rows_[static_cast<std::size_t>(row - 1)];
+}
+
+const std::string& Csv_table::Field(int row, int k) const {
+  const auto& r = Row(row);
+  if (k < 0 || k >= static_cast<int>(r.size()))
+    throw std::out_of_range("row " + std::to_string(row) + " has no field " + std::to_string(k));
+  return r[static_cast<std::size_t>(k)];
+}
+
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// Digits from position i on, as a value that stops growing at a billion: no
+// file can make a cost or a code overflow.
+long Digits(const std::string& s, std::size_t& i) {
+  long v = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+    v = std::min(v * 10 + (s[i] - '0'), 1'000'000'000L);
+    ++i;
+  }
+  return v;
+}
+
+}  // namespace
+
+std::optional<long> As_number(const std::string& field) {
+  std::size_t i = 0;
+  while (i < field.size() && Blank(field[i])) ++i;
+  bool negative = false;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+  const std::size_t start = i;
+  const long v = Digits(field, i);
+  if (i == start) return std::nullopt;
+  while (i < field.size() && Blank(field[i])) ++i;
+  if (i != field.size()) return std::nullopt;
+  return negative ? -v : v;
+}
+
+long Leading_number(const std::string& field) {
+  std::size_t i = 0;
+  while (i < field.size() && Blank(field[i])) ++i;
+  bool negative = false;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+  const long v = Digits(field, i);
+  return negative ? -v : v;
+}
+
+Csv_table Parse_csv(const std::string& text) {
+  Csv_table t;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    std::size_t next = end == std::string::npos ? text.size() : end + 1;
+    if (end == std::string::npos) end = text.size();
+    std::size_t stop = end;
+    if (stop > pos && text[stop - 1] == '\r' && end != text.size()) --stop;  // CR LF
+    std::string line = text.substr(pos, stop - pos);
+    std::vector<std::string> fields;
+    if (!line.empty()) {
+      std::size_t f = 0;
+      while (true) {
+        std::size_t semi = line.find(';', f);
+        if (semi == std::string::npos) {
+          fields.push_back(line.substr(f));
+          break;
+        }
+        fields.push_back(line.substr(f, semi - f));
+        f = semi + 1;
+      }
+    }
+    t.Add_row(std::move(fields));
+    pos = next;
+  }
+  return t;
+}
+
+namespace {
+
+// Length of the valid UTF-8 sequence at s[i], 0 when it is not valid.
+std::size_t Utf8_length(const std::string& s, std::size_t i) {
+  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  std::size_t n;
+  unsigned long cp;
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
+  else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
+  else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
+  else return 0;
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
+  if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
+  return n;
+}
+
+bool Valid_utf8(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = Utf8_length(s, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+// windows-1251, bytes 0x80 to 0xBF; 0xC0 to 0xFF are А to я in order.
+const char16_t Cp1251_high[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
+    0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
+    0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
+    0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
+    0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+
+void Put_utf8(std::string& out, unsigned cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string Decode_data_file(const std::string& bytes) {
+  if (Valid_utf8(bytes)) {
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) return bytes.substr(3);
+    return bytes;
+  }
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (unsigned char c : bytes) {
+    if (c < 0x80) out += static_cast<char>(c);
+    else if (c < 0xC0) Put_utf8(out, Cp1251_high[c - 0x80]);
+    else Put_utf8(out, 0x0410 + (c - 0xC0));
+  }
+  return out;
+}
+
+Load_result Load_csv(const std::string& folder, const std::string& file_name) {
+  Load_result r;
+  std::ifstream in(folder + "/" + file_name, std::ios::binary);
+  if (!in) return r;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return r;
+  r.opened = true;
+  r.table = Parse_csv(Decode_data_file(bytes.str()));
+  return r;
+}
+
+}  // namespace kv

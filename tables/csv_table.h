@@ -1,0 +1,54 @@
+// The data files: semicolon-separated text read into rows of fields.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// Rows are numbered from 1, fields from 0; rows may differ in length and may be empty.
+class Csv_table {
+ public:
+  int Rows() const { return static_cast<int>(rows_.size()); }
+  int Fields(int row) const { return static_cast<int>(Row(row).size()); }
+  // Field k of row r as text; throws when the row or field does not exist.
+  const std::string& Field(int row, int k) const;
+  void Add_row(std::vector<std::string> fields) { rows_.push_back(std::move(fields)); }
+  bool operator==(const Csv_table&) const = default;
+
+ private:
+  const std::vector<std::string>& Row(int row) const;
+  std::vector<std::vector<std::string>> rows_;
+};
+
+// The four readings of a field.
+// As text: the field itself.
+inline const std::string& As_text(const std::string& field) { return field; }
+// Compared as text: equal only when the characters are exactly the same.
+inline bool Same_text(const std::string& field, const std::string& text) { return field == text; }
+// As a number: the whole text is a whole number (blanks around it allowed), or nothing.
+std::optional<long> As_number(const std::string& field);
+// As the leading number: the whole number at the start of the text, 0 when there is none.
+long Leading_number(const std::string& field);
+
+// Splits text into a table: CR LF and LF end a line, a final line break adds no
+// row, every ";" separates two fields, nothing is trimmed.
+Csv_table Parse_csv(const std::string& utf8_text);
+// Bytes of a data file as UTF-8: UTF-8 when valid (a byte-order mark dropped),
+// otherwise windows-1251.
+std::string Decode_data_file(const std::string& bytes);
+
+struct Load_result {
+  bool opened = false;
+  Csv_table table;
+};
+// Reads folder + "/" + file_name. Not opened when the file is missing or unreadable.
+Load_result Load_csv(const std::string& folder, const std::string& file_name);
+
+// The format of each file, as the game reads it. Empty when the table is fine;
+// otherwise one line in Russian naming the file, the line and the fault.
+std::string Check_bonus(const Csv_table& t);
+std::string Check_map(const Csv_table& t);
+std::string Check_cards(const Csv_table& t);
+
+}  // namespace kv
