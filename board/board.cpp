@@ -1,5 +1,7 @@
 #include "board/board.h"
 
+#include <type_traits>
+
 namespace kv {
 
 namespace {
@@ -245,9 +247,36 @@ Control* Board::Find(Ctl id, int element) {
 }
 
 const Control* Board::Find(Ctl id, int element) const {
-  for (const Control* c : All())
-    if (c->id == id && c->index == element) return c;
+  auto in = [&](const auto& arr) -> const Control* {
+    using A = std::decay_t<decltype(arr)>;
+    return A::In_range(element) ? &arr[element] : nullptr;
+  };
+  auto single = [&](const Control& c) -> const Control* { return element == 0 ? &c : nullptr; };
+  switch (id) {
+    case Ctl::Command1: return single(Command1);
+    case Ctl::CMD_fuel_ticket: return single(CMD_fuel_ticket);
+    case Ctl::CMD_up: return single(CMD_up);
+    case Ctl::CMD_down: return single(CMD_down);
+    case Ctl::Text1: return single(Text1);
+    case Ctl::Check1: return in(Check1);
+    case Ctl::Label8: return in(Label8);
+    case Ctl::LB_upgrade: return single(LB_upgrade);
+    case Ctl::LB_Cash: return single(LB_Cash);
+    case Ctl::Label9: return single(Label9);
+    case Ctl::LB_Cub_Total: return in(LB_Cub_Total);
+    case Ctl::LB_Card_bonus: return in(LB_Card_bonus);
+    case Ctl::LB_Card: return in(LB_Card);
+    case Ctl::LB_Cub: return in(LB_Cub);
+    case Ctl::LB_bonus: return in(LB_bonus);
+    case Ctl::LB_Cub_Pl: return in(LB_Cub_Pl);
+    case Ctl::Piers: return in(Piers);
+    case Ctl::LB_Location: return in(LB_Location);
+    case Ctl::LB_week: return single(LB_week);
+    case Ctl::Image_plan: return single(Image_plan);
+    case Ctl::Image1: return single(Image1);
+    case Ctl::Line17: return single(Line17);
+    case Ctl::Form1: return nullptr;
+  }
   return nullptr;
 }
-
 }  // namespace kv

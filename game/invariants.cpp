@@ -9,8 +9,12 @@ namespace {
 
 struct Breach {
   std::ostringstream out;
-  bool Check(bool ok, const std::string& what) {
-    if (!ok && out.tellp() == 0) out << what;
+  // The words are only put together when the check fails: this runs after every click.
+  bool Check(bool ok, const char* what, int number = 0) {
+    if (!ok && out.tellp() == 0) {
+      out << what;
+      if (number != 0) out << ' ' << number;
+    }
     return ok;
   }
 };
@@ -48,7 +52,7 @@ std::string Game::Check_invariants() const {
     b.Check(In(s.seat_dest[seat], 0, Locations), "seat_dest");
     b.Check(bd.LB_Cub_Pl[seat].visible == (s.seat_color[seat] != 0), "seat label visibility");
     b.Check(bd.LB_Cub_Pl[seat].tooltip == (s.seat_dest[seat] ? std::to_string(s.seat_dest[seat]) : ""),
-            "seat tool-tip");
+            "seat tool-tip", seat);
   }
   if (boarding_meaning) {
     b.Check(In(s.n_pass, 1, 5), "n_pass while boarding");
@@ -67,7 +71,7 @@ std::string Game::Check_invariants() const {
     b.Check(In(s.cube_val[i], 0, 6), "cube value");
     b.Check(bd.LB_Cub[i].visible == (s.cube_val[i] != 0), "cube label visibility");
     if (s.cube_val[i] != 0) {
-      b.Check(bd.LB_Cub[i].caption == std::to_string(s.cube_val[i]), "cube caption");
+      b.Check(bd.LB_Cub[i].caption.size() == 1 && bd.LB_Cub[i].caption[0] == '0' + s.cube_val[i], "cube caption", i);
       b.Check(bd.LB_Cub[i].top == bd.LB_Cub[0].top + 100 * (s.cube_val[i] - 1), "cube row");
     }
     b.Check((bd.LB_Cub[i].border == Border::Sunken) == (s.sel_cube == i), "cube selection border");
@@ -101,9 +105,9 @@ std::string Game::Check_invariants() const {
       b.Check(state == 0, "card beyond n_cards in play");
       continue;
     }
-    b.Check(in_deck[c] == 1, "card " + std::to_string(c) + " not once in the deck");
+    b.Check(in_deck[c] == 1, "card not once in the deck", c);
     b.Check(In(state, 0, 3), "card_state");
-    b.Check(in_hand[c] <= 1, "card " + std::to_string(c) + " in two slots");
+    b.Check(in_hand[c] <= 1, "card in two slots", c);
     if (state == 1) b.Check(deck_at[c] >= s.deck_pos && in_hand[c] == 0, "card in deck behind deck_pos");
     // A card drawn into a full hand stays in state 2 in no slot: lost for the game.
     if (state == 3) b.Check(in_hand[c] == 1, "assigned card not in hand");

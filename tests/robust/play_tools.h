@@ -1,0 +1,32 @@
+// Shared by the random player and the fuzz target: data folders made on the
+// spot, a host that answers every box at once, and random clicks.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+
+namespace kvrobust {
+
+struct Quiet_host : kv::Host {
+  std::string folder;
+  int seed = 0;
+  std::vector<std::string> messages;
+  bool ended = false;
+  void Message(const std::string& text) override { messages.push_back(text); }
+  void Fatal(const std::string& text) override { messages.push_back("FATAL " + text); }
+  void End_program() override { ended = true; }
+  std::string Program_folder() override { return folder; }
+  int Seconds_since_midnight() override { return seed; }
+};
+
+// Writes the three files into a fresh folder under the system's temporary folder.
+std::string Write_data(const std::string& name, const std::string& bonus, const std::string& map,
+                       const std::string& cards);
+
+// Clicks at random until the game ends or max_clicks have been made. Every
+// click is followed by the invariant check; the first breach is returned in
+// `breach` (empty when none). Returns the number of clicks made.
+long Play_randomly(kv::Game& game, unsigned seed, long max_clicks, std::string& breach);
+
+}  // namespace kvrobust
