@@ -1,0 +1,132 @@
+#include "app/widgets.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+namespace kvapp {
+
+Click_label::Click_label(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+  setIndent(0);
+}
+
+void Click_label::Set_border(Border_style b) {
+  border_ = b;
+  switch (b) {
+    case None:
+      setFrameStyle(QFrame::NoFrame);
+      setContentsMargins(0, 0, 0, 0);
+      break;
+    case Flat:
+      setFrameStyle(QFrame::NoFrame);
+      setContentsMargins(1, 1, 1, 1);
+      break;
+    case Sunken:
+      setContentsMargins(0, 0, 0, 0);
+      setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+      break;
+  }
+  update();
+}
+
+void Click_label::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (border_ != Flat) return;
+  QPainter p(this);
+  p.setPen(QApplication::palette().color(QPalette::WindowText));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Click_label::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    pressed_ = true;
+    e->accept();
+    return;
+  }
+  QLabel::mousePressEvent(e);
+}
+
+void Click_label::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && pressed_) {
+    pressed_ = false;
+    e->accept();
+    if (rect().contains(e->position().toPoint())) emit clicked();
+    return;
+  }
+  QLabel::mouseReleaseEvent(e);
+}
+
+Caption_button::Caption_button(QWidget* parent) : QPushButton(parent), caption_(new QLabel(this)) {
+  caption_->setTextFormat(Qt::PlainText);
+  caption_->setWordWrap(true);
+  caption_->setAlignment(Qt::AlignCenter);
+  caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(3, 1, 3, 1);
+  layout->addWidget(caption_);
+}
+
+void Caption_button::Set_caption(const QString& text) { caption_->setText(text); }
+
+QString Caption_button::Caption() const { return caption_->text(); }
+
+Switch::Switch(QWidget* parent) : QCheckBox(parent) {}
+
+Log_box::Log_box(QWidget* parent) : QPlainTextEdit(parent) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!setting_) emit edited(toPlainText());
+  });
+}
+
+void Log_box::Set_text(const QString& text) {
+  setting_ = true;
+  setPlainText(text);
+  setting_ = false;
+}
+
+Picture::Picture(QWidget* parent) : QWidget(parent) {}
+
+void Picture::Set_source(const QString& path) {
+  source_ = path;
+  cache_ = QPixmap();
+  update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+  if (source_.isEmpty()) return;
+  const qreal dpr = devicePixelRatioF();
+  if (cache_.isNull() || cache_.size() != size() * dpr) cache_ = Render_svg(source_, size(), this);
+  if (cache_.isNull()) return;
+  QPainter p(this);
+  p.drawPixmap(0, 0, cache_);
+}
+
+Line::Line(QWidget* parent) : QWidget(parent) {}
+
+void Line::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().color(QPalette::WindowText));
+}
+
+QPixmap Render_svg(const QString& path, QSize size, const QWidget* for_widget) {
+  QSvgRenderer svg(path);
+  if (!svg.isValid()) return {};
+  const qreal dpr = for_widget ? for_widget->devicePixelRatioF() : 1.0;
+  QPixmap pix(size * dpr);
+  pix.setDevicePixelRatio(dpr);
+  pix.fill(Qt::transparent);
+  QPainter p(&pix);
+  p.setRenderHint(QPainter::Antialiasing);
+  svg.setAspectRatioMode(Qt::IgnoreAspectRatio);
+  svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+  return pix;
+}
+
+}  // namespace kvapp

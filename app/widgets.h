@@ -1,0 +1,111 @@
+// The kinds of widget that stand for the game's controls. They hold no rule:
+// each reports a player's click and shows what the window copies onto it.
+#pragma once
+#include <QCheckBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+namespace kvapp {
+
+// A label that can be clicked: a left press and a release inside it.
+// A disabled label receives no mouse events at all, so it takes no click.
+class Click_label : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Click_label(QWidget* parent);
+  // Flat: a one-pixel line in the window text colour, whatever the label's own
+  // text colour. Sunken: the three-dimensional sunken border of a selected cube.
+  enum Border_style { None, Flat, Sunken };
+  void Set_border(Border_style b);
+  Border_style Border() const { return border_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  bool pressed_ = false;
+  Border_style border_ = None;
+};
+
+// A command button whose caption wraps within the button, as the game's
+// prompts on the main button are longer than one line.
+class Caption_button : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit Caption_button(QWidget* parent);
+  void Set_caption(const QString& text);
+  QString Caption() const;
+  QLabel* Caption_label() const { return caption_; }
+
+ private:
+  QLabel* caption_;
+};
+
+// An upgrade switch: only the game turns it. A click is reported, and the
+// shown state changes only when the window copies the game's value onto it.
+class Switch : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit Switch(QWidget* parent);
+
+ protected:
+  void nextCheckState() override {}
+  // The whole control answers a click, not only the tick box.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// The log box: what the player types is reported as a whole new text; texts
+// set by the window itself are not reported back.
+class Log_box : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit Log_box(QWidget* parent);
+  void Set_text(const QString& text);
+
+ signals:
+  void edited(const QString& text);
+
+ private:
+  bool setting_ = false;
+};
+
+// A picture stretched to the control, rendered from its SVG source once per size.
+class Picture : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Picture(QWidget* parent);
+  void Set_source(const QString& path);
+  const QString& Source() const { return source_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QString source_;
+  QPixmap cache_;
+};
+
+// A thin line in the window text colour.
+class Line : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Line(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+// An SVG file rendered at the given size in device pixels of `for_widget`;
+// a null pixmap when the file cannot be read.
+QPixmap Render_svg(const QString& path, QSize size, const QWidget* for_widget);
+
+}  // namespace kvapp

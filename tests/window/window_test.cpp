@@ -1,0 +1,669 @@
+// The Qt window on the offscreen platform: the starting window, the model
+// reaching the widgets, clicks reaching the game, and the message boxes.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/widgets.h"
+#include "app/window_host.h"
+
+using kv::Ctl;
+
+namespace {
+
+constexpr int Seed = 1234;
+
+// A window on the data files and pictures of the build folder, with a fixed
+// seed; the end of the program is recorded instead of ending the test.
+struct Window {
+  explicit Window(const std::string& folder = KV_BUILD_DIR)
+      : host(folder, Seed, [this](int status) { ended.push_back(status); }), form(host) {
+    host.Attach(&form);
+  }
+  // Shows the window and waits for its first activation, which runs the set-up.
+  void Start() {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  kv::Game& game() { return form.Game(); }
+  QWidget* W(Ctl id, int element = 0) { return form.Widget_of(id, element); }
+  template <class T>
+  T* As(Ctl id, int element = 0) {
+    return qobject_cast<T*>(W(id, element));
+  }
+  // A left click at a point of the client area, hit where the player would hit it.
+  void Click_at(QPoint p) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p); }
+  void Click_on(Ctl id, int element = 0) {
+    QWidget* w = W(id, element);
+    Click_at(w->geometry().center());
+  }
+
+  std::vector<int> ended;
+  kvapp::Window_host host;
+  kvapp::Form1 form;
+};
+
+struct Box_seen {
+  QString text;
+  int buttons = 0;
+  bool modal = false;
+  QSize size;
+  bool error = false;
+};
+
+// Runs `act`, answering every modal box it opens with its one button; `peek`
+// looks at the window while a box is open.
+std::vector<Box_seen> Answering_boxes(const std::function<void()>& act,
+                                      const std::function<void()>& peek = {}) {
+  std::vector<Box_seen> seen;
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible()) return;
+    Box_seen b;
+    b.modal = box->isModal();
+    b.size = box->frameGeometry().size();
+    if (auto* m = qobject_cast<QMessageBox*>(box)) {
+      b.text = m->text();
+      b.error = m->icon() == QMessageBox::Critical;
+    } else if (auto* view = box->findChild<QPlainTextEdit*>()) {
+      b.text = view->toPlainText();
+    }
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+      if (button->isVisible()) buttons.push_back(button);
+    b.buttons = static_cast<int>(buttons.size());
+    if (peek) peek();
+    seen.push_back(b);
+    if (!buttons.isEmpty()) QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    else box->close();
+  });
+  timer.start();
+  act();
+  timer.stop();
+  return seen;
+}
+
+QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// ---------------------------------------------------------------------------
+// The starting window, written from the game's own tables of controls.
+
+enum class C { Default, Transparent, Sys_bg, Sys_text, Value };
+struct Colour {
+  C kind = C::Default;
+  unsigned rgb = 0;  // red-green-blue, as the eye reads it
+};
+const Colour Dflt{C::Default}, Transp{C::Transparent}, Sys_bg{C::Sys_bg}, Sys_text{C::Sys_text};
+Colour V(unsigned rgb) { return {C::Value, rgb}; }
+
+struct Font {
+  const char* family = nullptr;  // nullptr: the window's default font
+  int px = 0;
+  bool bold = false, italic = false;
+};
+const Font Default_font{};
+Font Verdana(int px, bool bold_italic = true) { return {"DejaVu Sans", px, bold_italic, bold_italic}; }
+
+enum class B { None, Flat };
+enum class A { Left, Center, Right, Na };
+
+struct Expected {
+  Ctl id;
+  int element;
+  int left, top, width, height;
+  QString caption;
+  Colour back, fore;
+  Font font;
+  bool visible;
+  A align = A::Na;
+  B border = B::None;
+  bool enabled = true;
+};
+
+const unsigned Slate_blue = 0x5F5BD7, White = 0xFFFFFF, Black = 0x000000;
+
+std::vector<Expected> Starting_window() {
+  std::vector<Expected> t = {
+      {Ctl::Command1, 0, 1124, 376, 193, 41, "Набираем пассажиров", Dflt, Dflt, Default_font, true},
+      {Ctl::CMD_fuel_ticket, 0, 1040, 376, 77, 41, "1 Топливо за билет", Dflt, Dflt, Default_font, true},
+      {Ctl::CMD_up, 0, 12, 308, 37, 33, "^", Dflt, Dflt, Default_font, true},
+      {Ctl::CMD_down, 0, 12, 380, 37, 29, "V", Dflt, Dflt, Default_font, true},
+      {Ctl::Text1, 0, 1084, 8, 229, 245, "", V(0xE0E0E0), Dflt, Default_font, true},
+      {Ctl::LB_upgrade, 0, 844, 424, 253, 25, "Доступно улучшение", V(0x00C000), V(White), Verdana(19), false,
+       A::Center},
+      {Ctl::LB_Cash, 0, 1224, 332, 81, 25, "3$", Transp, Dflt, Verdana(16), true, A::Center},
+      {Ctl::Label9, 0, 1152, 332, 73, 17, "Деньги:", Transp, Dflt, Verdana(16), true, A::Left},
+      {Ctl::LB_Card, 0, 796, 0, 237, 29, "", Sys_bg, V(Black), Font{"Liberation Mono", 19, true, false}, false,
+       A::Left, B::Flat},
+      {Ctl::LB_Cub, 0, 72, 92, 25, 25, "", Dflt, Dflt, Verdana(16, false), false, A::Center},
+      {Ctl::LB_bonus, 0, 512, 512, 13, 13, "", V(0xFF80FF), Dflt, Default_font, false},
+      {Ctl::LB_week, 0, 408, 760, 25, 25, "", V(0x404040), Dflt, Default_font, true},
+      {Ctl::Image_plan, 0, 512, 544, 64, 39, "", Dflt, Dflt, Default_font, true},
+      {Ctl::Image1, 0, 792, 424, 525, 375, "", Dflt, Dflt, Default_font, true},
+      {Ctl::Line17, 0, 784, 72, 1, 80, "", Dflt, Dflt, Default_font, true},
+  };
+  const int check[7][3] = {{812, 660, 41}, {1008, 660, 49}, {812, 688, 41}, {1008, 688, 49},
+                           {812, 716, 41}, {1008, 716, 49}, {1008, 744, 49}};
+  for (int k = 1; k <= 7; ++k)
+    t.push_back({Ctl::Check1, k, check[k - 1][0], check[k - 1][1], check[k - 1][2], 25, "", Dflt, Dflt,
+                 Default_font, true});
+  const int gauge[6][4] = {{848, 464, 25, 33}, {924, 464, 89, 73}, {1036, 464, 89, 73},
+                           {812, 576, 93, 69}, {932, 576, 73, 65}, {1036, 576, 89, 61}};
+  for (int k = 1; k <= 6; ++k)
+    t.push_back({Ctl::Label8, k, gauge[k - 1][0], gauge[k - 1][1], gauge[k - 1][2], gauge[k - 1][3], "2", Transp,
+                 k == 1 ? Dflt : V(White), Verdana(24), true, A::Center, B::None, k != 1});
+  const unsigned totals[6] = {0xFFFF00, 0x00FF00, 0xFF0000, 0x0000FF, 0xFF00FF, 0xC0C0C0};
+  for (int i = 1; i <= 6; ++i)
+    t.push_back({Ctl::LB_Cub_Total, i, 1080 + 40 * (i - 1), 268, 30, 30, "1", V(totals[i - 1]), V(Black),
+                 Verdana(21), true, A::Center});
+  for (int s = 1; s <= 3; ++s)
+    t.push_back({Ctl::LB_Card_bonus, s, 12 + 96 * (s - 1), 664, 85, 117, "", V(Slate_blue), V(White), Verdana(13),
+                 true, A::Left});
+  for (int s = 1; s <= 4; ++s)
+    t.push_back({Ctl::LB_Cub_Pl, s, 292 + 32 * (s - 1), 64, 25, 25, "", Sys_bg, Sys_text, Verdana(16, false),
+                 false, A::Center, B::Flat});
+  const int pier_tops[6] = {96, 188, 288, 388, 496, 592};
+  for (int p = 1; p <= 6; ++p)
+    t.push_back({Ctl::Piers, p, 280, pier_tops[p - 1], 33, p == 2 ? 37 : 33, "", V(Slate_blue), Sys_text,
+                 Default_font, true, A::Na, B::Flat});
+  struct Loc {
+    const char* caption;
+    int left, top, width, height, px;
+    A align;
+  };
+  const Loc locs[13] = {
+      {"Whitehorse", 488, 528, 137, 41, 16, A::Center},      {"Skagway\n", 376, 628, 105, 49, 19, A::Center},
+      {"Muncho Lake", 640, 624, 137, 49, 19, A::Center},     {"Destruction Bay\n", 344, 484, 133, 49, 19, A::Center},
+      {"Tungsten\n", 652, 428, 113, 49, 19, A::Center},      {"Whatson Lake\n", 644, 520, 117, 49, 19, A::Center},
+      {"Cinnamon Strip\n", 444, 416, 137, 49, 19, A::Center}, {"Dawson City\n", 340, 312, 117, 49, 19, A::Right},
+      {"June Lake\n\n", 616, 312, 105, 49, 19, A::Right},    {"Taco Bar\n", 476, 208, 81, 49, 19, A::Center},
+      {"Fort Norman\n", 620, 208, 125, 49, 19, A::Center},   {"Old Crow\n", 364, 100, 97, 65, 19, A::Center},
+      {"Inuvik\n", 488, 56, 121, 49, 19, A::Center},
+  };
+  for (int i = 1; i <= 13; ++i) {
+    const Loc& l = locs[i - 1];
+    t.push_back({Ctl::LB_Location, i, l.left, l.top, l.width, l.height, QString::fromUtf8(l.caption), Transp,
+                 Sys_text, Verdana(l.px), true, l.align});
+  }
+  return t;
+}
+
+QString Caption_of(QWidget* w) {
+  if (auto* b = qobject_cast<kvapp::Caption_button*>(w)) return b->Caption();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
+  if (auto* c = qobject_cast<QCheckBox*>(w)) return c->text();
+  return {};
+}
+
+std::string Name(const Expected& e) { return std::string(kv::Ctl_name(e.id)) + "(" + std::to_string(e.element) + ")"; }
+
+TEST(Window, StartsAsTheTablesOfControlsSay) {
+  Window win;
+  const QPalette app = QApplication::palette();
+  EXPECT_EQ(win.form.windowTitle(), "Квелбит");
+  EXPECT_EQ(win.form.size(), QSize(1320, 801));
+  EXPECT_EQ(win.form.minimumSize(), win.form.maximumSize()) << "the window must not be resizable";
+  EXPECT_FALSE(win.form.Set_up()) << "the set-up waits for the first activation";
+
+  for (const Expected& e : Starting_window()) {
+    SCOPED_TRACE(Name(e));
+    QWidget* w = win.W(e.id, e.element);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), QRect(e.left, e.top, e.width, e.height));
+    EXPECT_EQ(Caption_of(w), e.caption);
+    EXPECT_EQ(!w->isHidden(), e.visible);
+    EXPECT_EQ(w->isEnabled(), e.enabled);
+
+    const bool is_text = e.id == Ctl::Text1;
+    const QPalette def = QApplication::palette(w);
+    const QPalette::ColorRole back_role = is_text ? QPalette::Base : QPalette::Window;
+    const QPalette::ColorRole fore_role = is_text ? QPalette::Text : QPalette::WindowText;
+    auto resolve = [&](const Colour& c, QPalette::ColorRole role) {
+      switch (c.kind) {
+        case C::Sys_bg: return app.color(QPalette::Base);
+        case C::Sys_text: return app.color(QPalette::Text);
+        case C::Value: return Rgb(c.rgb);
+        default: return def.color(role);
+      }
+    };
+    if (e.back.kind == C::Default || e.back.kind == C::Transparent) {
+      if (!is_text && qobject_cast<QLabel*>(w)) {
+        EXPECT_FALSE(w->autoFillBackground()) << "draws no background";
+      }
+    } else {
+      if (!is_text) {
+        EXPECT_TRUE(w->autoFillBackground());
+      }
+      EXPECT_EQ(w->palette().color(back_role), resolve(e.back, back_role));
+    }
+    EXPECT_EQ(w->palette().color(QPalette::Active, fore_role), resolve(e.fore, fore_role));
+
+    if (e.font.family == nullptr) {
+      EXPECT_FALSE(w->testAttribute(Qt::WA_SetFont)) << "keeps the window's default font";
+    } else {
+      EXPECT_EQ(w->font().family(), e.font.family);
+      EXPECT_EQ(w->font().pixelSize(), e.font.px);
+      EXPECT_EQ(w->font().bold(), e.font.bold);
+      EXPECT_EQ(w->font().italic(), e.font.italic);
+    }
+    if (auto* l = qobject_cast<kvapp::Click_label*>(w)) {
+      EXPECT_EQ(l->Border(), e.border == B::Flat ? kvapp::Click_label::Flat : kvapp::Click_label::None);
+      EXPECT_TRUE(l->wordWrap());
+      const Qt::Alignment h = l->alignment() & Qt::AlignHorizontal_Mask;
+      const Qt::Alignment want = e.align == A::Left     ? Qt::AlignLeft
+                                 : e.align == A::Center ? Qt::AlignHCenter
+                                 : e.align == A::Right  ? Qt::AlignRight
+                                                        : h;
+      EXPECT_EQ(h, want);
+    }
+  }
+
+  // The log box: multi-line, no scroll bars, open to typing.
+  auto* log = win.As<QPlainTextEdit>(Ctl::Text1);
+  ASSERT_NE(log, nullptr);
+  EXPECT_FALSE(log->isReadOnly());
+  EXPECT_EQ(log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(log->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+  // Light grey where no picture lies; the board picture at the top left.
+  const QImage shot = win.form.grab().toImage();
+  EXPECT_EQ(QColor(shot.pixel(1050, 310)), Rgb(0xE0E0E0));
+  EXPECT_EQ(QColor(shot.pixel(1318, 800)), Rgb(0xE0E0E0));
+  int board_pixels = 0;
+  for (int y = 5; y < 800; y += 50)
+    for (int x = 5; x < 788; x += 50) board_pixels += QColor(shot.pixel(x, y)) != Rgb(0xE0E0E0);
+  EXPECT_GT(board_pixels, 200) << "the board picture is not drawn";
+}
+
+// ---------------------------------------------------------------------------
+// After the set-up: the refresh on the widgets, stacking, captions that fit.
+
+TEST(Window, FirstActivationSetsUpTheGameOnce) {
+  Window win;
+  win.Start();
+  ASSERT_TRUE(win.form.Set_up());
+  EXPECT_EQ(win.game().st.phase, kv::boarding);
+  const char* gauges[6] = {"4", "0", "0", "3", "2", "0"};
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(win.As<QLabel>(Ctl::Label8, k)->text(), gauges[k - 1]);
+  EXPECT_EQ(win.As<QLabel>(Ctl::LB_Cash)->text(), " 3$");
+  EXPECT_EQ(win.W(Ctl::Image_plan)->pos(), QPoint(488, 543));
+  for (int k = 1; k <= 15; ++k) EXPECT_EQ(win.W(Ctl::LB_Card, k)->isVisible(), k <= 6) << "hand label " << k;
+  for (int i = 1; i <= 10; ++i) EXPECT_TRUE(win.W(Ctl::LB_Cub, i)->isVisible()) << "cube " << i;
+  for (int m = 1; m <= 48; ++m) EXPECT_TRUE(win.W(Ctl::LB_bonus, m)->isVisible()) << "marker " << m;
+
+  // Another activation does not deal a new game.
+  const std::string hand_caption = win.game().bd.LB_Card[1].caption;
+  const int seed_cube = win.game().st.cube_val[1];
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  win.form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&win.form));
+  EXPECT_EQ(win.game().bd.LB_Card[1].caption, hand_caption);
+  EXPECT_EQ(win.game().st.cube_val[1], seed_cube);
+  EXPECT_TRUE(win.ended.empty());
+}
+
+TEST(Window, ControlsLieInFrontAsTheBoardStacksThem) {
+  Window win;
+  win.Start();
+  kv::Board& bd = win.game().bd;
+  // Hand labels 12 to 15 reach over the aeroplane's board: they lie in front of
+  // the upgrade notice and the gauge numbers.
+  for (int k = 12; k <= 15; ++k) bd.LB_Card[k].visible = true;
+  bd.LB_upgrade.visible = true;
+  win.form.Mirror();
+
+  struct Case {
+    QPoint at;
+    Ctl id;
+    int element;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{900, 430}, Ctl::LB_Card, 12, "a hand label over the upgrade notice"},
+      {{860, 490}, Ctl::LB_Card, 14, "a hand label over gauge 1"},
+      {{1080, 500}, Ctl::Label8, 3, "a gauge number over the aeroplane's board"},
+      {{815, 670}, Ctl::Check1, 1, "a switch over the aeroplane's board"},
+      {{500, 560}, Ctl::Image_plan, 0, "the aeroplane token over the caption where it stands"},
+      {{600, 535}, Ctl::LB_Location, 1, "the uncovered part of that caption"},
+  };
+  for (const Case& c : cases) {
+    QWidget* want = win.W(c.id, c.element);
+    EXPECT_EQ(win.form.childAt(c.at), want) << c.why << ": found "
+                                            << (win.form.childAt(c.at) ? win.form.childAt(c.at)->objectName()
+                                                                       : QString("nothing"))
+                                                   .toStdString();
+  }
+
+  // A cube laid out again comes to the front of a caption it is moved onto.
+  bd.LB_Cub[1].left = 500;
+  bd.LB_Cub[1].top = 640;
+  bd.Bring_to_front(bd.LB_Cub[1]);
+  win.form.Mirror();
+  EXPECT_EQ(win.form.childAt(510, 650), win.W(Ctl::LB_Cub, 1));
+}
+
+// True when the label's caption, wrapped at blanks, fits inside it: no line
+// runs wider than the label, and every line stands on a baseline inside it.
+::testing::AssertionResult Fits(QLabel* l) {
+  QString text = l->text();
+  while (text.endsWith('\n')) text.chop(1);  // trailing line breaks show nothing
+  const QRect room = l->contentsRect();
+  const QFontMetrics fm = l->fontMetrics();
+  const QRect need = fm.boundingRect(room, Qt::TextWordWrap | int(l->alignment()), text);
+  if (need.width() <= room.width() && need.height() - fm.descent() <= room.height())
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << '"' << text.toStdString() << "\" needs " << need.width() << "x"
+                                       << need.height() << " in " << room.width() << "x" << room.height();
+}
+
+TEST(Window, CaptionsReadWhole) {
+  Window win;
+  win.Start();
+  kv::Board& bd = win.game().bd;
+
+  // The main button's longest prompt wraps within the button.
+  bd.Command1.caption = "Выберите маршруты для  1 пассажира и нажмите сюда.";
+  win.form.Mirror();
+  auto* button = win.As<kvapp::Caption_button>(Ctl::Command1);
+  QLabel* inside = button->Caption_label();
+  EXPECT_EQ(inside->text(), "Выберите маршруты для  1 пассажира и нажмите сюда.");
+  EXPECT_TRUE(button->rect().contains(inside->geometry()));
+  EXPECT_TRUE(Fits(inside));
+  EXPECT_TRUE(Fits(win.As<kvapp::Caption_button>(Ctl::CMD_fuel_ticket)->Caption_label()));
+
+  // Every caption on the board as the game starts, the bonus cards drawn by
+  // the set-up among them, and the widest hand label.
+  for (kv::Control* c : bd.All()) {
+    auto* l = qobject_cast<QLabel*>(win.W(c->id, c->index));
+    if (l != nullptr && c->visible && !c->caption.empty()) {
+      EXPECT_TRUE(Fits(l)) << kv::Ctl_name(c->id) << c->index;
+    }
+  }
+  // Whichever bonus cards the set-up draws, each reads whole on its card.
+  const kv::Csv_table& bonus = win.game().st.bonus_tab;
+  for (int r = 1; r <= bonus.Rows(); ++r) {
+    bd.LB_Card_bonus[1].caption = bonus.Field(r, 2);
+    win.form.Mirror();
+    EXPECT_TRUE(Fits(win.As<QLabel>(Ctl::LB_Card_bonus, 1))) << "bonus card " << r;
+  }
+  bd.LB_Card[7].caption = " 4 T Destruction Bay";
+  bd.LB_Card[7].visible = true;
+  win.form.Mirror();
+  EXPECT_TRUE(Fits(win.As<QLabel>(Ctl::LB_Card, 7)));
+}
+
+// ---------------------------------------------------------------------------
+// The model reaches the widgets.
+
+TEST(Window, ChangesInTheModelReachTheWidgets) {
+  Window win;
+  win.Start();
+  kv::Board& bd = win.game().bd;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<bool()> shown;
+  };
+  const Case cases[] = {
+      {"caption", [&] { bd.LB_Cash.caption = "-2$"; }, [&] { return win.As<QLabel>(Ctl::LB_Cash)->text() == "-2$"; }},
+      {"background",
+       [&] { bd.Piers[3].back = kv::Yellow; },
+       [&] { return win.W(Ctl::Piers, 3)->palette().color(QPalette::Window) == Rgb(0xFFFF00); }},
+      {"text colour",
+       [&] { bd.LB_Location[2].fore = kv::Grey; },
+       [&] { return win.W(Ctl::LB_Location, 2)->palette().color(QPalette::WindowText) == Rgb(0xC0C0C0); }},
+      {"place", [&] { bd.LB_week.left += 60, bd.LB_week.top -= 5; },
+       [&] { return win.W(Ctl::LB_week)->pos() == QPoint(468, 755); }},
+      {"visibility", [&] { bd.LB_upgrade.visible = true; }, [&] { return win.W(Ctl::LB_upgrade)->isVisible(); }},
+      {"tool-tip", [&] { bd.LB_Cub_Pl[1].tooltip = "9"; }, [&] { return win.W(Ctl::LB_Cub_Pl, 1)->toolTip() == "9"; }},
+      {"sunken border", [&] { bd.LB_Cub[1].border = kv::Border::Sunken; },
+       [&] { return win.As<kvapp::Click_label>(Ctl::LB_Cub, 1)->frameShape() == QFrame::WinPanel; }},
+      {"switch", [&] { bd.Check1[3].checked = true; }, [&] { return win.As<QCheckBox>(Ctl::Check1, 3)->isChecked(); }},
+      {"main button caption", [&] { bd.Command1.caption = "Полетели. Нажмите, когда прилетите."; },
+       [&] { return win.As<kvapp::Caption_button>(Ctl::Command1)->Caption() == "Полетели. Нажмите, когда прилетите."; }},
+      {"log", [&] { win.game().Add_log("Пассажир  1 долетел в Skagway\r\n"); },
+       [&] { return win.As<QPlainTextEdit>(Ctl::Text1)->toPlainText() == "Пассажир  1 долетел в Skagway\n\n"; }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_FALSE(c.shown()) << c.what << " shown before the window copied the model";
+    win.form.Mirror();
+    EXPECT_TRUE(c.shown()) << c.what;
+  }
+}
+
+// Typing text of any script, as a keyboard with that layout would send it.
+void Type(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+TEST(Window, WhatThePlayerTypesIntoTheLogStaysInTheLog) {
+  Window win;
+  win.Start();
+  kv::Game& game = win.game();
+  auto* log = win.As<QPlainTextEdit>(Ctl::Text1);
+  log->setFocus();
+  Type(log, "мой план");
+  QTest::keyClick(log, Qt::Key_Return);
+  Type(log, "ok");
+  EXPECT_EQ(game.st.log_text, "мой план\r\nok");
+
+  // An unrelated change copied onto the window leaves the typing where it is.
+  game.bd.LB_Cash.caption = " 4$";
+  win.form.Mirror();
+  EXPECT_EQ(log->textCursor().position(), log->toPlainText().size());
+  Type(log, "!");
+  EXPECT_EQ(game.st.log_text, "мой план\r\nok!");
+
+  // The next line of the rules follows what was typed.
+  game.Add_log("Начинаем новый день");
+  win.form.Mirror();
+  EXPECT_EQ(log->toPlainText(), "мой план\nok!Начинаем новый день\n");
+}
+
+// ---------------------------------------------------------------------------
+// Clicks reach the game.
+
+TEST(Window, ClicksOnPiersCubesAndButtonsReachTheGame) {
+  Window win;
+  win.Start();
+  kv::Game& game = win.game();
+
+  win.Click_at({280 + 16, 96 + 16});
+  EXPECT_EQ(game.st.pier, 1);
+  EXPECT_EQ(win.W(Ctl::Piers, 1)->palette().color(QPalette::Window), Rgb(0xFFFF00));
+
+  // A cube, an element of a label array: selected, shown sunken.
+  win.Click_on(Ctl::LB_Cub, 7);
+  EXPECT_EQ(game.st.sel_cube, 7);
+  EXPECT_EQ(win.As<kvapp::Click_label>(Ctl::LB_Cub, 7)->Border(), kvapp::Click_label::Sunken);
+
+  // The cube button turns it, at a price.
+  const int value = game.st.cube_val[7];
+  win.Click_on(Ctl::CMD_down);
+  EXPECT_EQ(game.st.cube_val[7], value % 6 + 1);
+  EXPECT_EQ(win.As<QLabel>(Ctl::LB_Cub, 7)->text(), QString::number(value % 6 + 1));
+  EXPECT_EQ(win.As<QLabel>(Ctl::LB_Cash)->text(), " 2$");
+
+  // A press on the cube and a release outside it is no click.
+  const QPoint on = win.W(Ctl::LB_Cub, 7)->geometry().center();
+  QTest::mousePress(win.form.windowHandle(), Qt::LeftButton, {}, on);
+  QTest::mouseRelease(win.form.windowHandle(), Qt::LeftButton, {}, on + QPoint(0, 40));
+  EXPECT_EQ(game.st.sel_cube, 7);
+  EXPECT_TRUE(win.ended.empty());
+}
+
+TEST(Window, SwitchesAndGaugesShowOnlyWhatTheGameSays) {
+  Window win;
+  win.Start();
+  kv::Game& game = win.game();
+  auto* sw = win.As<QCheckBox>(Ctl::Check1, 1);
+
+  // No upgrade available: the switch stays as it was.
+  win.Click_on(Ctl::Check1, 1);
+  EXPECT_FALSE(sw->isChecked());
+  EXPECT_EQ(game.st.upg1, 0);
+
+  // With one, the click anywhere on the switch takes it.
+  game.st.upgrades = 1;
+  game.Show_all();
+  win.form.Mirror();
+  win.Click_at(sw->geometry().topLeft() + QPoint(sw->width() - 3, sw->height() - 3));
+  EXPECT_TRUE(sw->isChecked());
+  EXPECT_EQ(game.st.upg1, 1);
+  EXPECT_FALSE(win.W(Ctl::LB_upgrade)->isVisible());
+  // Spent: a further click leaves it ticked.
+  win.Click_on(Ctl::Check1, 1);
+  EXPECT_TRUE(sw->isChecked());
+
+  // A gauge takes an upgrade; gauge 1 is disabled and takes no click.
+  game.st.upgrades = 1;
+  game.Show_all();
+  win.form.Mirror();
+  auto* gauge1 = win.As<QLabel>(Ctl::Label8, 1);
+  EXPECT_FALSE(gauge1->isEnabled());
+  win.Click_on(Ctl::Label8, 1);
+  EXPECT_EQ(game.st.upgrades, 1);
+  win.Click_on(Ctl::Label8, 2);
+  EXPECT_EQ(game.st.upgrades, 0);
+  EXPECT_EQ(game.st.fuel_plus, 1);
+  EXPECT_EQ(win.As<QLabel>(Ctl::Label8, 2)->text(), "1");
+}
+
+TEST(Window, TheTokenCoversTheCaptionItStandsOn) {
+  Window win;
+  win.Start();
+  kv::Game& game = win.game();
+  game.st.phase = kv::flight;
+  game.st.fuel = 7;
+
+  // On the token nothing happens; on the uncovered part of Whitehorse the game
+  // refuses the flight to where the aeroplane already stands.
+  auto on_token = Answering_boxes([&] { win.Click_at({500, 560}); });
+  EXPECT_TRUE(on_token.empty());
+  auto on_caption = Answering_boxes([&] { win.Click_at({600, 535}); });
+  ASSERT_EQ(on_caption.size(), 1u);
+  EXPECT_EQ(on_caption[0].text, "Нельзя лететь туда");
+
+  // A location: the aeroplane flies to Skagway and the token follows it.
+  win.Click_on(Ctl::LB_Location, 2);
+  EXPECT_EQ(game.st.plane_loc, 2);
+  EXPECT_EQ(win.W(Ctl::Image_plan)->pos(), QPoint(376, 628 + 15));
+  EXPECT_EQ(win.As<QLabel>(Ctl::Label8, 1)->text(), "6");
+}
+
+// ---------------------------------------------------------------------------
+// Message boxes and the end of the program.
+
+TEST(Window, TheGamesMessageIsAModalBoxWithOneButton) {
+  Window win;
+  win.Start();
+  const auto boxes = Answering_boxes([&] { win.Click_on(Ctl::Command1); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Выберите хоть одного пассажира");
+  EXPECT_TRUE(boxes[0].modal);
+  EXPECT_EQ(boxes[0].buttons, 1);
+  EXPECT_EQ(win.game().st.phase, kv::boarding);
+}
+
+TEST(Window, TheDaysLogScrollsInABoxThatFitsTheScreenWhileTheBoardShowsTheDaysEnd) {
+  Window win;
+  win.Start();
+  kv::Game& game = win.game();
+  std::string log;
+  for (int i = 1; i <= 120; ++i) log += "Пассажир  1 долетел в Skagway " + std::to_string(i) + "\r\n\r\n";
+  game.Set_log_text(log);
+  game.st.phase = kv::flight;
+  win.Click_at({296, 112});  // today's pier, coloured until the day ends
+  ASSERT_EQ(game.st.pier, 1);
+
+  bool pier_cleared = false, week_moved = false;
+  const auto boxes = Answering_boxes([&] { win.Click_on(Ctl::Command1); },
+                                     [&] {
+                                       pier_cleared = win.W(Ctl::Piers, 1)->palette().color(QPalette::Window) ==
+                                                      Rgb(0xFFFFFF);
+                                       week_moved = win.W(Ctl::LB_week)->pos() == QPoint(468, 755);
+                                     });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, kvapp::To_display(log));
+  EXPECT_TRUE(boxes[0].modal);
+  EXPECT_EQ(boxes[0].buttons, 1);
+  const QRect screen = win.form.screen()->availableGeometry();
+  EXPECT_LE(boxes[0].size.height(), screen.height());
+  EXPECT_LE(boxes[0].size.width(), screen.width());
+  EXPECT_TRUE(pier_cleared) << "the board is copied onto the window before the box";
+  EXPECT_TRUE(week_moved) << "the board is copied onto the window before the box";
+  EXPECT_TRUE(win.As<QPlainTextEdit>(Ctl::Text1)->toPlainText().endsWith("Начинаем новый день\n"));
+  EXPECT_TRUE(win.ended.empty());
+}
+
+TEST(Window, TheFinalScoreEndsTheProgramWithStatusZero) {
+  Window win;
+  win.Start();
+  kv::Game& game = win.game();
+  game.st.day = 6;
+  game.st.phase = kv::flight;
+  const auto boxes = Answering_boxes([&] { win.Click_on(Ctl::Command1); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.startsWith("Неделя закончена. Вы заработали ")) << boxes[0].text.toStdString();
+  EXPECT_EQ(win.ended, std::vector<int>{0});
+  EXPECT_TRUE(win.As<QPlainTextEdit>(Ctl::Text1)->toPlainText().contains("Подсчет очков:"));
+}
+
+TEST(Window, AMissingDataFileShowsAnErrorAndEndsWithAFailure) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  std::optional<Window> win;
+  std::vector<Box_seen> boxes;
+  boxes = Answering_boxes([&] {
+    win.emplace(empty.path().toStdString());
+    win->form.show();
+    win->form.activateWindow();
+    QTest::qWait(300);
+  });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.contains("bonus.csv")) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[0].error);
+  EXPECT_EQ(boxes[0].buttons, 1);
+  ASSERT_EQ(win->ended.size(), 1u);
+  EXPECT_NE(win->ended[0], 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
