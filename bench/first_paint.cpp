@@ -13,8 +13,11 @@ namespace {
 
 class First_paint : public QObject {
  public:
+  // The game's window counts once its game has been set up and painted.
+  explicit First_paint(const kvapp::Form1* form = nullptr) : form_(form) {}
+  void Watch(const kvapp::Form1* form) { form_ = form; }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint && !done_) {
+    if (e->type() == QEvent::Paint && !done_ && (form_ == nullptr || form_->Set_up())) {
       done_ = true;
       QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
@@ -22,6 +25,7 @@ class First_paint : public QObject {
   }
 
  private:
+  const kvapp::Form1* form_;
   bool done_ = false;
 };
 
@@ -35,8 +39,10 @@ int main(int argc, char** argv) {
     static kvapp::Window_host host;
     auto* form = new kvapp::Form1(host);
     host.Attach(form);
+    watch.Watch(form);
     form->installEventFilter(&watch);
     form->show();
+    form->activateWindow();
   } else {
     auto* label = new QLabel("Квелбит");
     label->resize(1320, 801);

@@ -169,3 +169,27 @@ TEST(FuelForCards, ButtonDoesNothingOutsideTickets) {
 }
 
 }  // namespace
+
+namespace {
+
+// With switch 1 every slot without a cross is a candidate, empty ones too; an
+// empty slot as the one candidate gives no card, so the map decides.
+TEST(Tickets, SwitchOneWithAnEmptySlotAsTheOnlyCandidate) {
+  kvtest::Files f = kvtest::Small_files();
+  for (int c = 13; c <= 20; ++c) f.cards += "Inuvik;13;1;13\n";
+  auto g = kvtest::New_game(f);
+  g->st.upg4 = 1;
+  g->To_tickets(1, {1, 3});
+  g->Set_hand({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+  for (int k = 1; k <= 14; ++k) {
+    g->st.card_pass[k] = 2;  // the other passenger's cards, all crossed out
+    g->st.card_crossed[k] = true;
+    g->st.card_state[g->st.hand[k]] = 3;
+  }
+  g->st.upg1 = 1;
+  g->Click(Ctl::Command1);
+  EXPECT_EQ(g->st.phase, map_choice);
+  EXPECT_EQ(g->st.seat_dest[1], 0);
+}
+
+}  // namespace

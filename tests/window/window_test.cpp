@@ -24,85 +24,15 @@
 #include "app/form1.h"
 #include "app/widgets.h"
 #include "app/window_host.h"
+#include "window_support.h"
 
 using kv::Ctl;
 
 namespace {
 
-constexpr int Seed = 1234;
-
-// A window on the data files and pictures of the build folder, with a fixed
-// seed; the end of the program is recorded instead of ending the test.
-struct Window {
-  explicit Window(const std::string& folder = KV_BUILD_DIR)
-      : host(folder, Seed, [this](int status) { ended.push_back(status); }), form(host) {
-    host.Attach(&form);
-  }
-  // Shows the window and waits for its first activation, which runs the set-up.
-  void Start() {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
-  kv::Game& game() { return form.Game(); }
-  QWidget* W(Ctl id, int element = 0) { return form.Widget_of(id, element); }
-  template <class T>
-  T* As(Ctl id, int element = 0) {
-    return qobject_cast<T*>(W(id, element));
-  }
-  // A left click at a point of the client area, hit where the player would hit it.
-  void Click_at(QPoint p) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p); }
-  void Click_on(Ctl id, int element = 0) {
-    QWidget* w = W(id, element);
-    Click_at(w->geometry().center());
-  }
-
-  std::vector<int> ended;
-  kvapp::Window_host host;
-  kvapp::Form1 form;
-};
-
-struct Box_seen {
-  QString text;
-  int buttons = 0;
-  bool modal = false;
-  QSize size;
-  bool error = false;
-};
-
-// Runs `act`, answering every modal box it opens with its one button; `peek`
-// looks at the window while a box is open.
-std::vector<Box_seen> Answering_boxes(const std::function<void()>& act,
-                                      const std::function<void()>& peek = {}) {
-  std::vector<Box_seen> seen;
-  QTimer timer;
-  timer.setInterval(20);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr || !box->isVisible()) return;
-    Box_seen b;
-    b.modal = box->isModal();
-    b.size = box->frameGeometry().size();
-    if (auto* m = qobject_cast<QMessageBox*>(box)) {
-      b.text = m->text();
-      b.error = m->icon() == QMessageBox::Critical;
-    } else if (auto* view = box->findChild<QPlainTextEdit*>()) {
-      b.text = view->toPlainText();
-    }
-    QList<QAbstractButton*> buttons;
-    for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
-      if (button->isVisible()) buttons.push_back(button);
-    b.buttons = static_cast<int>(buttons.size());
-    if (peek) peek();
-    seen.push_back(b);
-    if (!buttons.isEmpty()) QTest::mouseClick(buttons.front(), Qt::LeftButton);
-    else box->close();
-  });
-  timer.start();
-  act();
-  timer.stop();
-  return seen;
-}
+using kvwin::Answering_boxes;
+using kvwin::Box_seen;
+using kvwin::Window;
 
 QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 

@@ -1,0 +1,51 @@
+// Draws the README's picture: the window offscreen, a few clicks into the
+// first day, saved as a PNG. Usage: screenshot OUTPUT.png
+#include <QApplication>
+#include <QPixmap>
+
+#include "app/form1.h"
+
+namespace {
+
+struct Quiet_host : kv::Host {
+  std::string folder;
+  void Message(const std::string&) override {}
+  void Fatal(const std::string&) override {}
+  void End_program() override {}
+  std::string Program_folder() override { return folder; }
+  int Seconds_since_midnight() override { return 43210; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc < 2) return 2;
+  Quiet_host host;
+  host.folder = QCoreApplication::applicationDirPath().toStdString();
+  kvapp::Form1 form(host);
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
+  kv::Game& g = form.Game();
+  if (!g.Over() && g.st.phase == 0) g.Activate();
+
+  // The pier with the most cubes, its cubes aboard, and the first ticket.
+  int count[7] = {};
+  for (int i = 1; i <= 10; ++i) count[g.st.cube_val[i]] += 1;
+  int pier = 1;
+  for (int v = 2; v <= 6; ++v)
+    if (count[v] > count[pier]) pier = v;
+  g.Click(kv::Ctl::Piers, pier);
+  for (int i = 1; i <= 10; ++i) {
+    if (g.st.cube_val[i] != pier) continue;
+    g.Click(kv::Ctl::LB_Cub, i);
+    g.Click(kv::Ctl::LB_Cub, i);
+  }
+  g.Click(kv::Ctl::Command1, 0);
+  g.Click(kv::Ctl::LB_Card, 2);
+  form.Mirror();
+  QApplication::processEvents();
+  return form.grab().save(argv[1]) ? 0 : 1;
+}
