@@ -15,8 +15,8 @@ void Game::Click(Ctl c, int element) {
     case Ctl::Check1: Check1_Click(element); break;
     case Ctl::Label8: Label8_Click(element); break;
     case Ctl::LB_Location: LB_Location_Click(element); break;
-    case Ctl::LB_Card: if (element >= 1) LB_Card_Click(element); break;
-    case Ctl::LB_Cub: if (element >= 1) LB_Cub_Click(element); break;
+    case Ctl::LB_Card: LB_Card_Click(element); break;  // the templates, element 0, are never shown
+    case Ctl::LB_Cub: LB_Cub_Click(element); break;
     case Ctl::Piers: Piers_Click(element); break;
     default: break;  // no handler: the click does nothing
   }

@@ -63,7 +63,7 @@ class Game {
   void Piers_Click(int p);
 
  private:
-  bool Load_and_check(const char* file, Csv_table& into);
+  bool Load_and_check(const char* file, Csv_table& into, std::string (*check)(const Csv_table&));
   void Turn_cube(int step);
   void Spend_upgrade(int switch_k, int gauge_k);
   void Fly_to(int d);

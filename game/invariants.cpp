@@ -1,5 +1,6 @@
 // What must hold after every click; the tests and the random player ask for it.
 #include <sstream>
+#include <vector>
 
 #include "game/game.h"
 
@@ -41,7 +42,7 @@ std::string Game::Check_invariants() const {
   b.Check(In(s.pier, 0, 6), "pier");
   b.Check(In(s.plane_loc, 1, Locations), "plane_loc");
   b.Check(In(s.sel_cube, 0, 10), "sel_cube");
-  b.Check(s.ticket_mode == (s.phase == discard && s.ticket_mode), "ticket mode outside phase 8");
+  b.Check(!s.ticket_mode || s.phase == discard, "ticket mode outside phase 8");
 
   // Seats: while boarding n_pass is the next seat, afterwards the count aboard.
   const bool boarding_meaning = s.phase == boarding || (s.phase == discard && !s.ticket_mode);

@@ -6,7 +6,7 @@ namespace kv {
 
 Game::Game(Host& host) : bd(Make_board()), host_(host) {}
 
-bool Game::Load_and_check(const char* file, Csv_table& into) {
+bool Game::Load_and_check(const char* file, Csv_table& into, std::string (*check)(const Csv_table&)) {
   Load_result r = Load_csv(host_.Program_folder(), file);
   if (!r.opened) {
     host_.Fatal(std::string("Не удалось открыть файл данных ") + file + " в папке программы (" +
@@ -14,9 +14,7 @@ bool Game::Load_and_check(const char* file, Csv_table& into) {
     over_ = true;
     return false;
   }
-  const std::string fault = std::string(file) == "bonus.csv" ? Check_bonus(r.table)
-                            : std::string(file) == "map.csv" ? Check_map(r.table)
-                                                              : Check_cards(r.table);
+  const std::string fault = check(r.table);
   if (!fault.empty()) {
     host_.Fatal(fault + " Игра не может начаться.");
     over_ = true;
@@ -41,7 +39,7 @@ bool Game::Activate() {
   st.day = 1;
   rnd.Seed(static_cast<std::uint32_t>(host_.Seconds_since_midnight()));
 
-  if (!Load_and_check("bonus.csv", st.bonus_tab)) return false;
+  if (!Load_and_check("bonus.csv", st.bonus_tab, Check_bonus)) return false;
   for (int s = 1; s <= 3; ++s) {
     int r;
     do r = rnd.Integer(9);
@@ -50,8 +48,8 @@ bool Game::Activate() {
     bd.LB_Card_bonus[s].caption = As_text(st.bonus_tab.Field(r, 2));
   }
 
-  if (!Load_and_check("map.csv", st.map_tab)) return false;
-  if (!Load_and_check("cards.csv", st.cards_tab)) return false;
+  if (!Load_and_check("map.csv", st.map_tab, Check_map)) return false;
+  if (!Load_and_check("cards.csv", st.cards_tab, Check_cards)) return false;
   st.n_cards = st.cards_tab.Rows();
 
   for (int i = 1; i <= 10; ++i) {

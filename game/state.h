@@ -1,5 +1,6 @@
 // One game: every value the rules read and write between two clicks.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "board/one_based.h"

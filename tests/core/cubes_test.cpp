@@ -30,7 +30,9 @@ TEST(Cubes, NewDayRollsOnlyBoardedCubes) {
   g->bd.LB_Cub[4].visible = false;
   g->game.New_cube();
   for (int i = 1; i <= 10; ++i)
-    if (i != 4) EXPECT_EQ(g->st.cube_val[i], before[i]);
+    if (i != 4) {
+      EXPECT_EQ(g->st.cube_val[i], before[i]);
+    }
   EXPECT_NE(g->st.cube_val[4], 0);
   EXPECT_EQ(g->bd.LB_Cub[4].caption, std::to_string(g->st.cube_val[4]));
   EXPECT_TRUE(g->bd.LB_Cub[4].visible);

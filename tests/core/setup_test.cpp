@@ -28,7 +28,9 @@ TEST(Setup, StateAndWindowAfterANewGame) {
   for (int k = 1; k <= 6; ++k) {
     ASSERT_NE(s.hand[k], 0);
     EXPECT_EQ(s.card_state[s.hand[k]], 2);
-    if (k > 1) EXPECT_LT(s.hand[k - 1], s.hand[k]);
+    if (k > 1) {
+      EXPECT_LT(s.hand[k - 1], s.hand[k]);
+    }
   }
   for (int k = 7; k <= 15; ++k) EXPECT_EQ(s.hand[k], 0);
   int in_deck = 0;
