@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_WITH_APP=OFF
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_WITH_APP=OFF -DKV_WITH_TESTS=ON
 cmake --build build-fuzz --target fuzz_data_files -j"$(nproc)"
 corpus=build-fuzz/corpus
 mkdir -p "$corpus"

@@ -10,11 +10,11 @@ install_missing cmake g++ make libgtest-dev libbenchmark-dev clang libclang-rt-1
   qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool python3-xlib
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WITH_APP=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WITH_APP=ON -DKV_WITH_TESTS=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_WITH_APP=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_WITH_APP=ON -DKV_WITH_TESTS=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
