@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds the game and runs every test:
 # once as shipped, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and fuzzes the data-file reader for a minute.
+# then fuzzes the data-file reader for a minute, and ends with a verdict.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,13 +10,45 @@ install_missing cmake g++ make libgtest-dev libbenchmark-dev clang libclang-rt-1
   qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool python3-xlib
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WITH_APP=ON -DKV_WITH_TESTS=ON
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+verdict=()
+passed=0
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_WITH_APP=ON -DKV_WITH_TESTS=ON
-cmake --build build-asan -j"$jobs"
+fail() {
+  echo
+  echo "FAILED: $1 (its output is above)"
+  exit 1
+}
+
+# Builds one folder and runs its ctest; a failing test shows its own output.
+# Adds the folder's counts, and the random player's, to the verdict.
+run_tests() {
+  local dir=$1 what=$2
+  shift 2
+  cmake -S . -B "$dir" "$@" || fail "configuring $dir"
+  cmake --build "$dir" -j"$jobs" || fail "building $dir"
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" || fail "the tests in $dir"
+  local log="$dir/Testing/Temporary/LastTest.log"
+  local total games clicks
+  total=$(grep -c '^[0-9]*/[0-9]* Test: ' "$log" || true)
+  games=$(sed -n 's/^random play: \([0-9]*\) games, \([0-9]*\) clicks.*/\1/p' "$log" | head -n 1)
+  clicks=$(sed -n 's/^random play: \([0-9]*\) games, \([0-9]*\) clicks.*/\2/p' "$log" | head -n 1)
+  passed=$((passed + total))
+  verdict+=("$dir ($what): all $total tests passed; the random player finished ${games:-?} games, ${clicks:-?} clicks, every invariant held")
+}
+
+run_tests build "as shipped" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WITH_APP=ON -DKV_WITH_TESTS=ON
+
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  run_tests build-asan "AddressSanitizer, UndefinedBehaviorSanitizer" \
+  -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_WITH_APP=ON -DKV_WITH_TESTS=ON
 
-bash tools/fuzz.sh 60
+fuzz_seconds=60
+bash tools/fuzz.sh "$fuzz_seconds" || fail "fuzzing the data files"
+fuzz_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/fuzz.log)
+passed=$((passed + 1))
+
+echo
+echo "== Verdict =="
+for line in "${verdict[@]}"; do echo "$line"; done
+echo "build-fuzz: libFuzzer ran ${fuzz_runs:-?} inputs as data files in $fuzz_seconds s, none crashed (report: build-fuzz/fuzz.log)"
+echo "tests: $passed passed, 0 failed"
