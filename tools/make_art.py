@@ -2,9 +2,16 @@
 """Draws the game's three pictures as SVG: the board, the aeroplane token and the
 aeroplane's board of dials and switches.
 
-Run by hand, from anywhere:   python3 tools/make_art.py
-It reads assets/map.csv for the legs between the locations and writes
-assets/board.svg, assets/plane.svg and assets/plane_board.svg.
+    python3 tools/make_art.py [MAP_CSV [OUTPUT_FOLDER]]
+
+It reads the legs between the locations from MAP_CSV (assets/map.csv) exactly
+as the game reads that file, and writes board.svg, plane.svg and
+plane_board.svg into OUTPUT_FOLDER (assets/), removing any board.png,
+board@2x.png and so on there, which the game would show instead. A map that
+the game refuses is refused here too, and nothing is written. The board shows
+every leg of the map: a leg that costs the same both ways as a line with its
+cost, a one-way leg with an arrow head, and a leg whose two ways cost
+differently with both costs, each near where that way starts.
 
 Every place below is in pixels of the game window, the same numbers as the
 window's own layout: the squares, seats, cards, dials and switches drawn here
@@ -15,12 +22,13 @@ The pictures use only what the game's SVG renderer (SVG Tiny 1.2) draws: plain
 shapes, paths, linear and radial gradients and text in "DejaVu Sans".
 """
 
+import argparse
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.join(HERE, "..", "assets")
+ASSETS = os.path.normpath(os.path.join(HERE, "..", "assets"))
 FONT = "DejaVu Sans"
 
 # --------------------------------------------------------------------------
@@ -256,35 +264,98 @@ def svg_doc(w, h, body, defs=""):
 # The legs of the map
 # --------------------------------------------------------------------------
 
-def read_legs(path):
-    """The legs of map.csv as (from, to, cost), each pair once (from < to).
+class Refused(Exception):
+    """A map that the game refuses at start; the text names the line."""
 
-    The board draws one line per pair, so the file has to give the same
-    cost both ways; a map that does not is refused rather than drawn wrong."""
-    with open(path, encoding="utf-8-sig") as f:
-        rows = [line.rstrip("\r\n").split(";") for line in f]
+
+def decode(data):
+    """The bytes of a data file as text, as the game takes them: UTF-8 when they
+    are valid UTF-8 (a byte-order mark dropped), otherwise windows-1251. Every
+    byte means something in windows-1251 (the game reads its one unassigned
+    byte as U+FFFD too), so no map is refused for its encoding."""
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError:
+        return data.decode("cp1251", errors="replace")
+    return text[1:] if text.startswith("\ufeff") else text
+
+
+def split_rows(text):
+    """The lines of a data file as lists of fields: LF or CR LF ends a line, a
+    final line break adds no row, an empty line has no fields, every ";"
+    separates two fields and nothing is trimmed."""
+    rows = []
+    pos = 0
+    while pos < len(text):
+        end = text.find("\n", pos)
+        if end < 0:
+            line, pos = text[pos:], len(text)
+        else:
+            line, pos = text[pos:end], end + 1
+            if line.endswith("\r"):
+                line = line[:-1]
+        rows.append(line.split(";") if line else [])
+    return rows
+
+
+def leading_number(field):
+    """The whole number at the start of a field, 0 when there is none. Blanks
+    and tabs may stand before it, and a sign; the value stops growing at a
+    billion, as in the game, so that no file can make a cost overflow."""
+    i = 0
+    while i < len(field) and field[i] in " \t":
+        i += 1
+    negative = False
+    if i < len(field) and field[i] in "+-":
+        negative = field[i] == "-"
+        i += 1
+    v = 0
+    while i < len(field) and "0" <= field[i] <= "9":
+        v = min(v * 10 + ord(field[i]) - ord("0"), 1000000000)
+        i += 1
+    return -v if negative else v
+
+
+def read_map(data):
+    """The fuel costs of map.csv, given as bytes: cost[f][t] for f, t = 1 to 13,
+    0 where there is no leg from f to t.
+
+    Line 1 is a header, line f + 1 holds the legs from place f: field 0 is a
+    label and field t the cost to place t. The game refuses to start when the
+    file has fewer than 14 lines, when one of lines 2 to 14 has fewer than 14
+    fields or when a cost is negative, so those maps are refused here too,
+    in the order in which the game finds the fault."""
     n = len(LOCATIONS)
+    rows = split_rows(decode(data))
     if len(rows) < n + 1:
-        sys.exit("map.csv: %d rows, %d needed" % (len(rows), n + 1))
+        raise Refused("line %d: the file ends, but the game needs %d lines: "
+                      "a header and one per place" % (len(rows) + 1, n + 1))
+    cost = [[0] * (n + 1) for _ in range(n + 1)]
+    for f in range(1, n + 1):
+        fields = rows[f]
+        if len(fields) < n + 1:
+            raise Refused("line %d: %d fields, but the game needs at least %d "
+                          "(a label and a cost for each place)" % (f + 1, len(fields), n + 1))
+        for t in range(1, n + 1):
+            c = leading_number(fields[t])
+            if c < 0:
+                raise Refused("line %d: the cost \"%s\" in field %d is negative"
+                              % (f + 1, fields[t], t))
+            cost[f][t] = c
+    return cost
 
-    def cost(a, b):
-        s = rows[a][b] if b < len(rows[a]) else ""
-        digits = ""
-        for ch in s:
-            if not ch.isdigit():
-                break
-            digits += ch
-        return int(digits) if digits else 0
 
-    legs = []
-    for a in range(1, n + 1):
-        for b in range(a + 1, n + 1):
-            c, back = cost(a, b), cost(b, a)
-            if c != back:
-                sys.exit("map.csv: leg %d-%d costs %d but %d back" % (a, b, c, back))
-            if c:
-                legs.append((a, b, c))
-    return legs
+def legs_of(cost):
+    """The legs to draw, one per pair of places a < b that has a leg either way:
+    (a, b, there, back), the costs from a to b and from b to a, 0 for the way
+    that has no leg.
+
+    A leg from a place to itself is left out: the game accepts a cost there,
+    but it is no line between two cards and there is nothing to draw."""
+    n = len(LOCATIONS)
+    return [(a, b, cost[a][b], cost[b][a])
+            for a in range(1, n + 1) for b in range(a + 1, n + 1)
+            if cost[a][b] > 0 or cost[b][a] > 0]
 
 
 # --------------------------------------------------------------------------
@@ -358,16 +429,82 @@ def visible_part(a, b):
 
 
 COIN_R, COST_R = 9, 8.5
+ARROW_L, ARROW_W = 12, 6.5        # the head of a one-way leg: length, half width
+NIB = 7                           # how far a cost's pointer reaches out of its label
+
+
+def badge_half_width(c):
+    """Half the width of a cost's label: a circle for one digit, wider for more."""
+    return COST_R if c < 10 else (len(str(c)) * 7 + 8) / 2
+
+
+def badge_reach(c, ux, uy):
+    """How far from its middle a cost's label ends in the direction (ux, uy)."""
+    hw = badge_half_width(c)
+    if hw == COST_R:
+        return COST_R
+    return min(hw / abs(ux) if ux else hw, COST_R / abs(uy) if uy else hw)
+
+
+def cost_badge(x, y, c, ring):
+    """A leg's fuel cost at x, y, ringed in its colour."""
+    if c < 10:
+        shape = tag("circle", cx=x, cy=y, r=COST_R, fill="#FFFDF4", stroke=ring,
+                    stroke_width=2.2)
+    else:
+        hw = badge_half_width(c)
+        shape = rounded_rect(x - hw, y - COST_R, 2 * hw, 2 * COST_R, COST_R, fill="#FFFDF4",
+                             stroke=ring, stroke_width=2.2)
+    return [shape, text(x, y + 4, str(c), 11, "#2A1E10", "bold")]
+
+
+def cost_labels(legs):
+    """The cost labels of the legs: (from, to, cost, lo, hi, pointed).
+
+    A leg that costs the same both ways has one plain label anywhere on its
+    visible part. Otherwise each way that has a leg gets its own label, which
+    points towards where that way goes: both ways' labels lie each in the half
+    nearer its departure; a one-way leg's label keeps clear of the arrow head
+    at its arrival. lo and hi bound the label's place, as a distance along the
+    visible part from a's end; a stretch too short for them shrinks to one
+    place, beyond the visible part if need be, as close to the cards do."""
+    out = []
+    for a, b, there, back in legs:
+        pa, pb = visible_part(a, b)
+        L = math.hypot(pb[0] - pa[0], pb[1] - pa[1])
+        ux, uy = leg_direction(a, b)
+        # how far a label reaches along the leg, its pointer included, plus a pixel
+        there_keep = badge_reach(there, ux, uy) + NIB + 1
+        back_keep = badge_reach(back, ux, uy) + NIB + 1
+        if there == back:
+            out.append((a, b, there, 0, L, False))
+        elif there and back:
+            out.append((a, b, there, min(0, L / 2 - there_keep), L / 2 - there_keep, True))
+            out.append((b, a, back, L / 2 + back_keep, max(L, L / 2 + back_keep), True))
+        elif there:
+            end = L - ARROW_L - there_keep
+            out.append((a, b, there, min(0, end), end, True))
+        else:
+            start = ARROW_L + back_keep
+            out.append((b, a, back, start, max(L, start), True))
+    return out
+
+
+def leg_direction(a, b):
+    """The unit vector from card a to card b."""
+    (ax, ay), (bx, by) = card_centre(a), card_centre(b)
+    d = math.hypot(bx - ax, by - ay)
+    return ((bx - ax) / d, (by - ay) / d)
 
 
 def place_coins_and_costs(legs):
-    """Where each town's value coin and each leg's cost circle go.
+    """Where each town's value coin and each cost label go.
 
     A coin sits on the bottom edge of its card, as far right as it can without
-    touching a leg; a cost circle sits on the visible part of its leg, as far
-    from the coins and the other circles as it can; a coin that still touches a
-    cost circle moves left along its edge."""
-    parts = {(a, b): visible_part(a, b) for a, b, _ in legs}
+    touching a leg; a cost label sits in its stretch of the leg, as far from the
+    coins and the other labels as it can; a coin that still touches a label
+    moves left along its edge. The labels are keyed by (from, to)."""
+    parts = {(a, b): visible_part(a, b) for a, b, *_ in legs}
     coins = {}
     for i in range(1, len(LOCATIONS) + 1):
         (x0, y0, x1, y1), _ = card_box(i)
@@ -380,20 +517,29 @@ def place_coins_and_costs(legs):
     choice = {i: next((c for c in cands if clear_of_legs(c)), cands[0])
               for i, cands in coins.items()}
     costs = {}
-    for a, b, _ in legs:
+    for f, t, _, lo, hi, pointed in cost_labels(legs):
+        a, b = min(f, t), max(f, t)
         pa, pb = parts[(a, b)]
+        if pointed:
+            ux, uy = leg_direction(a, b)
+            span = max(math.hypot(pb[0] - pa[0], pb[1] - pa[1]), 1)
+            spots = []
+            for k in range(21):
+                s = lo + (hi - lo) * k / 20
+                spots.append(((pa[0] + ux * s, pa[1] + uy * s), abs(s - (lo + hi) / 2) / span))
+        else:
+            spots = [((pa[0] + k / 20 * (pb[0] - pa[0]), pa[1] + k / 20 * (pb[1] - pa[1])),
+                      abs(k / 20 - 0.5)) for k in range(21)]
         best, best_score = None, None
-        for k in range(21):
-            t = k / 20
-            p = (pa[0] + t * (pb[0] - pa[0]), pa[1] + t * (pb[1] - pa[1]))
+        for p, off_middle in spots:
             clear = min([math.hypot(p[0] - c[0], p[1] - c[1]) - COIN_R - COST_R
                          for c in choice.values()] +
                         [math.hypot(p[0] - q[0], p[1] - q[1]) - 2 * COST_R
                          for q in costs.values()] + [30])
-            score = min(clear, 12) - abs(t - 0.5) * 4
+            score = min(clear, 12) - off_middle * 4
             if best_score is None or score > best_score:
                 best, best_score = p, score
-        costs[(a, b)] = best
+        costs[(f, t)] = best
     for i, cands in coins.items():
         for c in cands:
             if clear_of_legs(c) and all(math.hypot(c[0] - q[0], c[1] - q[1]) > COIN_R + COST_R + 2
@@ -528,7 +674,7 @@ def board_svg(legs):
 
     # --- what keeps the scenery clear (trees, hills, waves) -------------
     cards = {i: card_box(i) for i in range(1, len(LOCATIONS) + 1)}
-    leg_lines = [(card_centre(a), card_centre(b)) for a, b, _ in legs]
+    leg_lines = [(card_centre(a), card_centre(b)) for a, b, *_ in legs]
     river_pts = [sample_curve(r) for r in RIVERS]
     track = week_track_poly()
 
@@ -735,13 +881,38 @@ def board_svg(legs):
 
     coins, costs = place_coins_and_costs(legs)
 
+    # --- the arrow heads of the one-way legs, at the card they lead to ---
+    for a, b, there, back in legs:
+        if there and back:
+            continue
+        f, t = (a, b) if there else (b, a)
+        pa, pb = visible_part(a, b)
+        tx, ty = pb if there else pa
+        ux, uy = leg_direction(f, t)
+        out.append(tag("polygon", id="arrow-%d-%d" % (f, t), points=pts([
+            (tx, ty),
+            (tx - ux * ARROW_L - uy * ARROW_W, ty - uy * ARROW_L + ux * ARROW_W),
+            (tx - ux * (ARROW_L - 3.5), ty - uy * (ARROW_L - 3.5)),
+            (tx - ux * ARROW_L + uy * ARROW_W, ty - uy * ARROW_L - ux * ARROW_W)]),
+            fill="#6B3F1F", stroke="#FFFFFF", stroke_width=1.2, stroke_opacity=0.7,
+            stroke_linejoin="round"))
+
     # --- the fuel cost of every leg ------------------------------------
+    # A cost that differs by the way flown points the way it is paid.
     cost_colour = {1: "#2F7D32", 2: "#C47A10", 3: "#B3261E"}
-    for a, b, c in legs:
-        x, y = costs[(a, b)]
-        out.append(tag("circle", cx=x, cy=y, r=COST_R, fill="#FFFDF4",
-                       stroke=cost_colour.get(c, "#333333"), stroke_width=2.2))
-        out.append(text(x, y + 4, str(c), 11, "#2A1E10", "bold"))
+    for f, t, c, _, _, pointed in cost_labels(legs):
+        x, y = costs[(f, t)]
+        ring = cost_colour.get(c, "#333333")
+        badge = cost_badge(x, y, c, ring)
+        if pointed:
+            ux, uy = leg_direction(f, t)
+            reach = badge_reach(c, ux, uy) + NIB
+            nib = tag("polygon", points=pts([(x + ux * reach, y + uy * reach),
+                                             (x - uy * 8, y + ux * 8), (x + uy * 8, y - ux * 8)]),
+                      fill=ring)
+            out.append(tag("g", "".join([nib] + badge), id="leg-%d-%d" % (f, t)))
+        else:
+            out += badge
 
     # --- what a delivery to each town is worth, on a coin on its card ---
     for i in range(1, len(LOCATIONS) + 1):
@@ -1045,10 +1216,20 @@ def plane_board_svg(legs):
     ox = (mx0 + mx1) / 2 - sc * (lx0 + lx1) / 2
     oy = (my0 + my1) / 2 - sc * (ly0 + ly1) / 2
     mp = lambda p: (ox + sc * p[0], oy + sc * p[1])
-    for a, b, _ in legs:
+    for a, b, there, back in legs:
         (ax, ay), (bx, by) = mp(cs[a - 1]), mp(cs[b - 1])
         o.append(tag("line", x1=ax, y1=ay, x2=bx, y2=by, stroke="#6FE39A",
                      stroke_width=1.1, stroke_opacity=0.75))
+        if not (there and back):
+            # a one-way leg ends in a small arrow head just short of its arrival
+            f, t = (a, b) if there else (b, a)
+            ux, uy = leg_direction(f, t)
+            (tx, ty) = mp(cs[t - 1])
+            gap = 7 if t == 1 else 4.5
+            tx, ty = tx - ux * gap, ty - uy * gap
+            o.append(tag("polygon", points=pts([
+                (tx, ty), (tx - ux * 5 - uy * 2.8, ty - uy * 5 + ux * 2.8),
+                (tx - ux * 5 + uy * 2.8, ty - uy * 5 - ux * 2.8)]), fill="#6FE39A"))
     for i, c in enumerate(cs, 1):
         x, y = mp(c)
         if i == 1:
@@ -1073,18 +1254,53 @@ def plane_board_svg(legs):
     return svg_doc(W, H, o, "\n".join(defs))
 
 
-def main():
-    legs = read_legs(os.path.join(ASSETS, "map.csv"))
-    files = {
-        "board.svg": board_svg(legs),
-        "plane.svg": plane_svg(),
-        "plane_board.svg": plane_board_svg(legs),
-    }
-    for name, content in files.items():
-        with open(os.path.join(ASSETS, name), "w", encoding="utf-8", newline="\n") as f:
+PICTURES = ("board.svg", "plane.svg", "plane_board.svg")
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(
+        prog="make_art.py",
+        description="Draws the board, the aeroplane token and the aeroplane's board as "
+                    "SVG, with the legs of a map.csv as the game reads it.")
+    parser.add_argument("map_csv", metavar="MAP_CSV", nargs="?",
+                        default=os.path.join(ASSETS, "map.csv"),
+                        help="the map to draw (default: assets/map.csv)")
+    parser.add_argument("out_dir", metavar="OUTPUT_FOLDER", nargs="?", default=ASSETS,
+                        help="the folder to write the pictures into (default: assets/)")
+    args = parser.parse_args(argv)
+    if not os.path.isfile(args.map_csv):
+        parser.error("no map file %s" % args.map_csv)
+    if not os.path.isdir(args.out_dir):
+        parser.error("no folder %s" % args.out_dir)
+    try:
+        with open(args.map_csv, "rb") as f:
+            data = f.read()
+    except OSError as e:
+        parser.error("cannot read %s: %s" % (args.map_csv, e.strerror))
+
+    try:
+        legs = legs_of(read_map(data))
+    except Refused as e:
+        print("%s, %s. The game does not start with this map; nothing was drawn."
+              % (args.map_csv, e), file=sys.stderr)
+        return 1
+    # Everything is drawn before anything is written.
+    drawings = (board_svg(legs), plane_svg(), plane_board_svg(legs))
+    for name, content in zip(PICTURES, drawings):
+        path = os.path.join(args.out_dir, name)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(content)
-        print("wrote assets/%s (%d bytes)" % (name, len(content.encode("utf-8"))))
+        print("wrote %s (%d bytes)" % (path, len(content.encode("utf-8"))))
+        # The game shows a picture rendered beforehand in place of the SVG when
+        # there is one beside it, which would hide the new drawing.
+        stem = name[:-len(".svg")]
+        for stale in (stem + ".png", stem + "@2x.png"):
+            stale_path = os.path.join(args.out_dir, stale)
+            if os.path.isfile(stale_path):
+                os.remove(stale_path)
+                print("removed %s" % stale_path)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
