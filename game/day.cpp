@@ -15,6 +15,15 @@ void Game::Command1_Click() {
   switch (st.phase) {
     case boarding:
       if (st.seat_color[1] == 0) {
+        if (Nobody_can_board()) {
+          // Refusing here would lock the game: the aeroplane leaves empty instead.
+          st.best_city = 0;
+          st.n_pass = 0;
+          Take_off();
+          Add_log("Никто не смог сесть в самолёт, летим пустыми");
+          Show_all();
+          return;
+        }
         host_.Message("Выберите хоть одного пассажира");
         return;
       }
@@ -34,11 +43,7 @@ void Game::Command1_Click() {
         Show_all();
         return;
       }
-      st.cur_pass = 1;
-      st.phase = flight;
-      bd.Command1.caption = "Полетели. Нажмите, когда прилетите.";
-      Bonus_card();
-      st.fuel = std::min(7, st.fuel - st.n_pass + 4 + st.fuel_plus);
+      Take_off();
       Show_all();
       return;
 
@@ -64,6 +69,23 @@ void Game::Command1_Click() {
       Show_all();
       return;
   }
+}
+
+// The day's pier is chosen, no cube shows its number, and there is no money
+// to turn one there: no passenger can board any more today.
+bool Game::Nobody_can_board() const {
+  if (st.pier == 0 || st.cash > 0) return false;
+  for (int i = 1; i <= 10; ++i)
+    if (st.cube_val[i] == st.pier) return false;
+  return true;
+}
+
+void Game::Take_off() {
+  st.cur_pass = 1;
+  st.phase = flight;
+  bd.Command1.caption = "Полетели. Нажмите, когда прилетите.";
+  Bonus_card();
+  st.fuel = std::min(7, st.fuel - st.n_pass + 4 + st.fuel_plus);
 }
 
 void Game::End_day() {

@@ -66,6 +66,8 @@ class Game {
   bool Load_and_check(const char* file, Csv_table& into, std::string (*check)(const Csv_table&));
   void Turn_cube(int step);
   void Spend_upgrade(int switch_k, int gauge_k);
+  bool Nobody_can_board() const;
+  void Take_off();
   void Fly_to(int d);
   void End_day();
 

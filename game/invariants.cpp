@@ -59,6 +59,9 @@ std::string Game::Check_invariants() const {
     b.Check(In(s.n_pass, 1, 5), "n_pass while boarding");
     for (int seat = 1; seat <= Seats; ++seat)
       b.Check((s.seat_color[seat] != 0) == (seat < s.n_pass), "seats filled in order while boarding");
+  } else if (s.n_pass == 0) {  // nobody could board: the aeroplane flies empty
+    b.Check(s.phase == flight, "nobody aboard outside the flight");
+    b.Check(filled == 0, "a passenger aboard an empty flight");
   } else {
     b.Check(In(s.n_pass, 1, Seats), "n_pass after boarding");
     b.Check(filled >= s.n_pass - 1 && filled <= s.n_pass, "passengers aboard and n_pass");

@@ -25,9 +25,10 @@ void Game::Piers_Click(int p) {
 
 void Game::Board_cube(int i) {
   // Once boarding has ended n_pass counts the passengers aboard, and a late
-  // cube takes seat n_pass; it may never make that count five.
+  // cube takes seat n_pass; it may never make that count five. An aeroplane
+  // that left empty has no such seat.
   const bool counting = !(st.phase == boarding || (st.phase == discard && !st.ticket_mode));
-  if (counting && st.n_pass >= Seats) return;
+  if (counting && (st.n_pass < 1 || st.n_pass >= Seats)) return;
   if (st.cube_val[i] != st.pier) return;
   if (st.seat_color[Seats] != 0) return;
   if (st.n_pass != 1 && !(st.pier == 3 || st.upg4 == 1 || st.cube_color[i] == st.first_color)) return;

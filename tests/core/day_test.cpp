@@ -11,6 +11,128 @@ TEST(Day, BoardingCannotEndWithoutAPassenger) {
   EXPECT_EQ(g->st.phase, boarding);
 }
 
+// Gives the cubes these values, 1 to 10 in order, and lays them out.
+void Set_cubes(kvtest::Test_game& g, std::initializer_list<int> values) {
+  int i = 1;
+  for (int v : values) {
+    g.st.cube_val[i] = v;
+    g.bd.LB_Cub[i].caption = std::to_string(v);
+    ++i;
+  }
+  g.game.Show_cube();
+}
+
+// The last cube of the pier's number turned away with the last dollars: the
+// aeroplane leaves empty instead of a refusal that could never be lifted.
+TEST(Day, NobodyCanBoardSoTheAeroplaneFliesEmpty) {
+  auto g = kvtest::New_game();
+  Game_state& s = g->st;
+  g->Choose_bonus({2, 4, 9});
+  g->Set_hand({});
+  Set_cubes(*g, {4, 1, 2, 3, 5, 6, 1, 2, 3, 5});
+  s.fuel = 0;
+  s.fuel_plus = 1;
+  g->Click(Ctl::Piers, 4);  // one fuel and a turn that already costs a dollar
+  g->Click(Ctl::LB_Cub, 1);
+  for (int turn = 0; turn < 3; ++turn) g->Click(Ctl::CMD_down);  // 4 to 1, three dollars
+  ASSERT_EQ(s.cash, 0);
+  ASSERT_EQ(s.cube_val[1], 1);
+  g->Click(Ctl::LB_Cub, 1);  // deselected; it shows 1 and stays
+
+  g->Click(Ctl::Command1);
+  EXPECT_TRUE(g->host.messages.empty());
+  EXPECT_EQ(s.phase, flight);
+  EXPECT_EQ(s.n_pass, 0);
+  EXPECT_EQ(s.cur_pass, 1);
+  EXPECT_EQ(s.best_city, 0);
+  EXPECT_EQ(g->bd.Command1.caption, "Полетели. Нажмите, когда прилетите.");
+  EXPECT_EQ(s.fuel, 1 + 4 + 1);
+  EXPECT_EQ(g->bd.Label8[1].caption, "6");  // refreshed
+  EXPECT_EQ(s.log_text, "Никто не смог сесть в самолёт, летим пустыми\r\n");
+  for (int seat = 1; seat <= 4; ++seat) EXPECT_FALSE(g->bd.LB_Cub_Pl[seat].visible);
+
+  g->Click(Ctl::LB_Location, 2);  // the flight goes on as ever, delivering nobody
+  EXPECT_EQ(s.plane_loc, 2);
+  EXPECT_EQ(s.fuel, 5);
+  g->Click(Ctl::Command1);
+  EXPECT_EQ(s.cash, 0);  // no passenger, no town: the day earns nothing
+  EXPECT_EQ(s.day, 2);
+  ASSERT_EQ(g->host.messages.size(), 1u);  // the log at the day's end
+  EXPECT_EQ(s.log_text, "Никто не смог сесть в самолёт, летим пустыми\r\nНачинаем новый день\r\n");
+
+  EXPECT_EQ(s.phase, boarding);
+  EXPECT_EQ(s.n_pass, 1);
+  EXPECT_EQ(s.pier, 0);
+  g->To_tickets(2, {3});  // the next day boards as any other
+  EXPECT_EQ(s.phase, tickets);
+  EXPECT_EQ(s.n_pass, 1);
+}
+
+// While a pier is still to be chosen, a cube shows its number, or a dollar
+// could turn one there, the main button only refuses.
+TEST(Day, BoardingRefusedWhileSomeoneCouldStillBoard) {
+  struct Case {
+    const char* name;
+    int pier;  // 0: none chosen yet
+    std::initializer_list<int> cubes;
+    int cash;
+    bool flies_empty;
+  } cases[] = {
+      {"no pier yet, no money", 0, {1, 1, 2, 2, 3, 3, 5, 5, 6, 6}, 0, false},
+      {"a cube shows the pier", 4, {1, 1, 2, 2, 3, 3, 4, 5, 6, 6}, 0, false},
+      {"one dollar left", 4, {1, 1, 2, 2, 3, 3, 5, 5, 6, 6}, 1, false},
+      {"nothing left", 4, {1, 1, 2, 2, 3, 3, 5, 5, 6, 6}, 0, true},
+  };
+  for (const auto& c : cases) {
+    auto g = kvtest::New_game();
+    Set_cubes(*g, c.cubes);
+    if (c.pier != 0) g->Click(Ctl::Piers, c.pier);
+    g->st.cash = c.cash;
+    g->Click(Ctl::Command1);
+    EXPECT_EQ(g->st.phase, c.flies_empty ? flight : boarding) << c.name;
+    EXPECT_EQ(g->host.messages.size(), c.flies_empty ? 0u : 1u) << c.name;
+  }
+
+  // With the last dollar the cube comes to the pier and boards after all.
+  auto g = kvtest::New_game();
+  Set_cubes(*g, {1, 1, 2, 2, 3, 3, 5, 5, 6, 6});
+  g->Click(Ctl::Piers, 4);
+  g->st.cash = 1;
+  g->Click(Ctl::Command1);
+  EXPECT_EQ(g->host.messages, std::vector<std::string>{"Выберите хоть одного пассажира"});
+  g->Click(Ctl::LB_Cub, 7);
+  g->Click(Ctl::CMD_up);  // 5 to 4, the last dollar
+  g->Click(Ctl::LB_Cub, 7);
+  g->Click(Ctl::LB_Cub, 7);
+  EXPECT_EQ(g->st.seat_color[1], 4);
+  g->Click(Ctl::Command1);
+  EXPECT_EQ(g->st.phase, tickets);
+  EXPECT_EQ(g->st.n_pass, 1);
+}
+
+// Money found during an empty flight (switch 3 pays for an upgrade) can turn
+// a cube to the pier, but the aeroplane has gone: the cube stays on the board.
+TEST(Day, NoCubeBoardsAnAeroplaneThatLeftEmpty) {
+  auto g = kvtest::New_game();
+  Game_state& s = g->st;
+  Set_cubes(*g, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5});
+  s.upg3 = 1;
+  g->Click(Ctl::Piers, 6);  // an upgrade
+  s.cash = 0;
+  g->Click(Ctl::Command1);
+  ASSERT_EQ(s.phase, flight);
+  g->Click(Ctl::Check1, 4);  // the upgrade pays 2$, and switch 4 lifts the colour rule
+  EXPECT_EQ(s.cash, 2);
+  g->Click(Ctl::LB_Cub, 9);
+  g->Click(Ctl::CMD_down);  // 5 to 6
+  g->Click(Ctl::LB_Cub, 9);
+  EXPECT_EQ(s.cube_val[9], 6);
+  EXPECT_TRUE(g->bd.LB_Cub[9].visible);
+  EXPECT_EQ(s.n_pass, 0);
+  g->Click(Ctl::Command1);
+  EXPECT_EQ(s.day, 2);
+}
+
 TEST(Day, PromptsForEachPassengerThenTakesOff) {
   auto g = kvtest::New_game();
   Game_state& s = g->st;

@@ -19,24 +19,6 @@ std::string Write_data(const std::string& name, const std::string& bonus, const 
   return dir.string();
 }
 
-namespace {
-
-// The rules let a player lock a game: a pier that no cube shows, or the last
-// cube of the pier's number turned away, with no passenger aboard and no money
-// to turn it back. A player who wants the week to end avoids those two clicks.
-bool Dead_end(const kv::Game& game, kv::Ctl c, int e) {
-  const kv::Game_state& s = game.st;
-  if (s.seat_color[1] != 0) return false;
-  if (c == kv::Ctl::Piers && s.pier == 0 && e >= 1 && e <= 6) {
-    for (int i = 1; i <= 10; ++i)
-      if (s.cube_val[i] == e) return false;
-    return true;
-  }
-  return (c == kv::Ctl::CMD_up || c == kv::Ctl::CMD_down) && s.pier != 0;
-}
-
-}  // namespace
-
 long Play_randomly(kv::Game& game, unsigned seed, long max_clicks, std::string& breach) {
   using kv::Ctl;
   std::mt19937 rng(seed);
@@ -64,7 +46,6 @@ long Play_randomly(kv::Game& game, unsigned seed, long max_clicks, std::string& 
     else if (roll <= 88) c = pick(0, 1) ? Ctl::CMD_up : Ctl::CMD_down;
     else if (roll <= 92) c = Ctl::CMD_fuel_ticket;
     else c = every[pick(0, static_cast<int>(std::size(every)) - 1)], e = pick(-2, 50);
-    if (Dead_end(game, c, e)) continue;
     game.Click(c, e);
     ++clicks;
     if (pick(1, 50) == 1) game.Set_log_text(game.st.log_text + "заметка");  // the player types

@@ -1,8 +1,9 @@
 // Many seeded games played by random clicks, with the rules' invariants
 // checked after every click, on the shipped data files and on extreme ones.
-// Usage: random_player GAMES [ASSETS_FOLDER]
+// Usage: random_player [GAMES [ASSETS_FOLDER]]
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "play_tools.h"
@@ -48,11 +49,35 @@ struct Fixture {
   std::string folder;
 };
 
+// A count of games: digits only, from 1 to a million; 0 when it is not one.
+int Games(const char* text) {
+  const std::string s = text;
+  if (s.empty() || s.size() > 7 || s.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int n = std::stoi(s);
+  return n <= 1'000'000 ? n : 0;
+}
+
+bool Has_data_files(const std::string& folder) {
+  namespace fs = std::filesystem;
+  for (const char* f : {"bonus.csv", "map.csv", "cards.csv"}) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(folder) / f, ec)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  const int games = argc > 1 ? std::atoi(argv[1]) : 20;
+  const int games = argc > 1 ? Games(argv[1]) : 20;
+  if (argc > 3 || games == 0 || (argc > 2 && !Has_data_files(argv[2]))) {
+    std::fprintf(stderr,
+                 "usage: random_player [GAMES [FOLDER]]\n"
+                 "  GAMES: games per data set, a whole number from 1 (20 when left out)\n"
+                 "  FOLDER: a folder holding bonus.csv, map.csv and cards.csv\n");
+    return 2;
+  }
   std::vector<Fixture> fixtures;
   if (argc > 2) fixtures.push_back({"shipped files", argv[2]});
   fixtures.push_back({"six cards", kvrobust::Write_data("six", Bonus(), Map([](int f, int t) {
