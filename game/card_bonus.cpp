@@ -8,7 +8,7 @@ void Game::Bonus_card() {
   for (int i = 1; i <= Hand_slots; ++i) {
     if (st.card_pass[i] == 0) continue;
     const auto k = As_number(st.cards_tab.Field(st.hand[i], 2));
-    if (k && *k >= 1 && *k <= 3) kind_count[*k] += 1;
+    for (int kind = 1; kind <= 3; ++kind) kind_count[kind] += k == kind;
   }
   const int threshold = 3 - st.upg5;
   if (kind_count[1] >= threshold) {

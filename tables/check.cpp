@@ -24,7 +24,7 @@ std::string Check_bonus(const Csv_table& t) {
   for (int r = 1; r <= 9; ++r) {
     if (t.Fields(r) < 3) return Too_few_fields(f, r, 3, t.Fields(r));
     if (!As_number(t.Field(r, 1)))
-      return Where(f, r) + "момент действия карты «" + t.Field(r, 1) + "» — не целое число.";
+      return Where(f, r) + "момент действия карты «" + t.Field(r, 1) + "» — не число.";
   }
   return "";
 }

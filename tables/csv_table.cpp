@@ -1,6 +1,8 @@
 #include "tables/csv_table.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -36,16 +38,29 @@ long Digits(const std::string& s, std::size_t& i) {
 
 }  // namespace
 
-std::optional<long> As_number(const std::string& field) {
+std::optional<double> As_number(const std::string& field) {
   std::size_t i = 0;
   while (i < field.size() && Blank(field[i])) ++i;
   bool negative = false;
   if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
   const std::size_t start = i;
-  const long v = Digits(field, i);
-  if (i == start) return std::nullopt;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < field.size() && field[i] >= '0' && field[i] <= '9') ++i;
+    return i - from;
+  };
+  std::size_t n = digits();
+  if (i < field.size() && field[i] == '.') {
+    ++i;
+    n += digits();
+  }
+  const std::size_t end = i;
+  if (n == 0) return std::nullopt;
   while (i < field.size() && Blank(field[i])) ++i;
   if (i != field.size()) return std::nullopt;
+  double v = 0;
+  const auto [ptr, ec] = std::from_chars(field.data() + start, field.data() + end, v, std::chars_format::fixed);
+  if (ec == std::errc::result_out_of_range) v = HUGE_VAL;  // a number, only too large to equal any code
   return negative ? -v : v;
 }
 

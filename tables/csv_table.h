@@ -26,8 +26,10 @@ class Csv_table {
 inline const std::string& As_text(const std::string& field) { return field; }
 // Compared as text: equal only when the characters are exactly the same.
 inline bool Same_text(const std::string& field, const std::string& text) { return field == text; }
-// As a number: the whole text is a whole number (blanks around it allowed), or nothing.
-std::optional<long> As_number(const std::string& field);
+// As a number: the whole text, blanks around it allowed, is a number written in
+// digits with an optional sign and decimal point ("3", "03", "1.0", "-2", "2.5");
+// otherwise nothing. An exponent or a decimal comma is not read as a number.
+std::optional<double> As_number(const std::string& field);
 // As the leading number: the whole number at the start of the text, 0 when there is none.
 long Leading_number(const std::string& field);
 

@@ -69,15 +69,29 @@ TEST(BonusCards, FlightsAndLastMarkerPayWithLogLinesInCardOrder) {
   }
 }
 
-TEST(BonusCards, ChosenCardWithAnotherMomentNeverActs) {
-  auto g = kvtest::New_game();
-  g->Choose_bonus({7});
-  g->st.bonus_tab = Parse_csv("1;1;a\n2;1;b\n3;1;c\n4;1;d\n5;1;e\n6;1;f\n7;2;g\n8;1;h\n9;1;i\n");
-  g->st.got_color[1] = 3;
-  const int cash = g->st.cash;
-  g->game.Calc_bonus_card(after_delivery);
-  g->game.Calc_bonus_card(flight_end);
-  EXPECT_EQ(g->st.cash, cash);
+// The moment code is read as a number: a card acts at the moment equal to it
+// by value, and a card with any other code never acts.
+TEST(BonusCards, MomentCodeComparedByValue) {
+  struct Case {
+    const char* code;
+    int acts_at;  // 0: never
+  } cases[] = {
+      {"1", after_delivery}, {"1.0", after_delivery}, {"01", after_delivery}, {"3", flight_end},
+      {"3.0", flight_end},   {" 3 ", flight_end},     {"2", 0},               {"2.5", 0},
+      {"-1", 0},             {"0.999", 0},
+  };
+  for (const auto& c : cases) {
+    auto g = kvtest::New_game();
+    g->Choose_bonus({7});
+    g->st.bonus_tab = Parse_csv(std::string("1;1;a\n2;1;b\n3;1;c\n4;1;d\n5;1;e\n6;1;f\n7;") + c.code +
+                                ";g\n8;1;h\n9;1;i\n");
+    g->st.got_color[1] = 1;  // card 7 pays a dollar whenever it acts
+    for (int moment : {after_delivery, flight_end}) {
+      const int cash = g->st.cash;
+      g->game.Calc_bonus_card(moment);
+      EXPECT_EQ(g->st.cash - cash, moment == c.acts_at ? 1 : 0) << '"' << c.code << "\" at moment " << moment;
+    }
+  }
 }
 
 // Card kinds assigned this day pay at take-off.

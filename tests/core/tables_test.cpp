@@ -42,10 +42,19 @@ TEST(Csv, ReadingsOfAField) {
   EXPECT_EQ(Leading_number(""), 0);
   EXPECT_EQ(Leading_number("-2"), -2);
   EXPECT_EQ(Leading_number("99999999999999999999"), 1'000'000'000);  // no overflow
-  EXPECT_EQ(As_number("03"), 3);
-  EXPECT_EQ(As_number(" 3 "), 3);
-  EXPECT_EQ(As_number("3x"), std::nullopt);
-  EXPECT_EQ(As_number(""), std::nullopt);
+  // As a number: the whole text, compared by value.
+  struct Number {
+    const char* text;
+    std::optional<double> value;
+  } numbers[] = {
+      {"03", 3},     {" 3 ", 3},     {"1.0", 1},     {"3.0", 3},       {"2.5", 2.5},
+      {"-1", -1},    {"+2", 2},      {".5", 0.5},    {"5.", 5},        {"\t1.000 ", 1},
+      {"3x", {}},    {"", {}},       {" ", {}},      {".", {}},        {"-", {}},
+      {"1e0", {}},   {"1,0", {}},    {"1.2.3", {}},  {"--1", {}},      {"1 0", {}},
+      {"inf", {}},   {"nan", {}},    {"0x1", {}},
+  };
+  for (const auto& n : numbers) EXPECT_EQ(As_number(n.text), n.value) << '"' << n.text << '"';
+  EXPECT_GT(*As_number(std::string(400, '9')), 1e300);  // too large to hold, still a number
   EXPECT_TRUE(Same_text("1", "1"));
   EXPECT_FALSE(Same_text(" 1", "1"));
 }
@@ -86,7 +95,9 @@ TEST(DataFiles, BrokenFilesAreRefusedAtStart) {
       {"bonus row with 2 fields", [](kvtest::Files& f) { const std::string row = "4;0;Карта 4"; f.bonus.replace(f.bonus.find(row), row.size(), "4;0"); },
        "Файл bonus.csv, строка 4:"},
       {"bonus code not a number", [](kvtest::Files& f) { f.bonus.replace(f.bonus.find("3;3;"), 4, "3;x;"); },
-       "Файл bonus.csv, строка 3: момент"},
+       "Файл bonus.csv, строка 3: момент действия карты «x» — не число."},
+      {"bonus code with a decimal comma", [](kvtest::Files& f) { f.bonus.replace(f.bonus.find("5;1;"), 4, "5;1,0;"); },
+       "Файл bonus.csv, строка 5: момент"},
       {"map 13 rows", [](kvtest::Files& f) { f.map = f.map.substr(0, f.map.rfind("Inuvik;")); },
        "Файл map.csv, строка 14:"},
       {"map short row", [](kvtest::Files& f) { f.map.replace(f.map.find("\nTungsten;") + 1, 9, "Tungsten\n;"); },
@@ -124,7 +135,9 @@ TEST(DataFiles, BrokenFilesAreRefusedAtStart) {
 
 TEST(DataFiles, TolerantReadingsStillStart) {
   kvtest::Files f = kvtest::Small_files();
-  f.bonus.replace(f.bonus.find("3;3;"), 4, "3;03;");      // a code compared by value
+  f.bonus.replace(f.bonus.find("3;3;"), 4, "3;03;");      // codes compared by value
+  f.bonus.replace(f.bonus.find("1;1;"), 4, "1;1.0;");
+  f.bonus.replace(f.bonus.find("2;0;"), 4, "2;2.5;");
   f.map.replace(f.map.find("Whitehorse;0;1"), 14, "Whitehorse;;1x");  // empty and trailing text
   f.cards = "\xEF\xBB\xBF" + f.cards;                     // a byte-order mark
   auto g = kvtest::New_game(f);
