@@ -8,13 +8,7 @@ Game::Game(Host& host) : bd(Make_board()), host_(host) {}
 
 bool Game::Load_and_check(const char* file, Csv_table& into, std::string (*check)(const Csv_table&)) {
   Load_result r = Load_csv(host_.Program_folder(), file);
-  if (!r.opened) {
-    host_.Fatal(std::string("Не удалось открыть файл данных ") + file + " в папке программы (" +
-                host_.Program_folder() + "). Игра не может начаться.");
-    over_ = true;
-    return false;
-  }
-  const std::string fault = check(r.table);
+  const std::string fault = r.error.empty() ? check(r.table) : r.error;
   if (!fault.empty()) {
     host_.Fatal(fault + " Игра не может начаться.");
     over_ = true;

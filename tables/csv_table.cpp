@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 namespace kv {
@@ -125,13 +126,27 @@ std::size_t Utf8_length(const std::string& s, std::size_t i) {
   return n;
 }
 
-bool Valid_utf8(const std::string& s) {
+// What the bytes say of their encoding: well-formed sequences of two bytes or
+// more, bytes that start no well-formed sequence, and where the first of those is.
+struct Utf8_census {
+  std::size_t multi_byte = 0;
+  std::size_t bad = 0;
+  std::size_t first_bad = 0;
+};
+
+Utf8_census Count_utf8(const std::string& s) {
+  Utf8_census c;
   for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = Utf8_length(s, i);
-    if (n == 0) return false;
-    i += n;
+    const std::size_t n = Utf8_length(s, i);
+    if (n == 0) {
+      if (c.bad++ == 0) c.first_bad = i;
+      i += 1;
+    } else {
+      c.multi_byte += n > 1;
+      i += n;
+    }
   }
-  return true;
+  return c;
 }
 
 // windows-1251, bytes 0x80 to 0xBF; 0xC0 to 0xFF are А to я in order.
@@ -158,31 +173,98 @@ void Put_utf8(std::string& out, unsigned cp) {
 
 }  // namespace
 
-std::string Decode_data_file(const std::string& bytes) {
-  if (Valid_utf8(bytes)) {
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) return bytes.substr(3);
-    return bytes;
+Decoded Decode_data_file(const std::string& bytes) {
+  const Utf8_census c = Count_utf8(bytes);
+  if (c.bad == 0) {
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) return {bytes.substr(3), 0};
+    return {bytes, 0};
   }
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (unsigned char c : bytes) {
-    if (c < 0x80) out += static_cast<char>(c);
-    else if (c < 0xC0) Put_utf8(out, Cp1251_high[c - 0x80]);
-    else Put_utf8(out, 0x0410 + (c - 0xC0));
+  // In windows-1251 text nearly every Russian letter is a byte that is not
+  // UTF-8, and a well-formed pair ("Сё") is a rare accident; in a UTF-8 file
+  // every letter is a well-formed pair. So a file whose well-formed sequences
+  // number at least twice its bad bytes is UTF-8 with a few bytes spoilt.
+  if (c.multi_byte >= 2 * c.bad) {
+    const auto line = std::count(bytes.begin(), bytes.begin() + static_cast<long>(c.first_bad), '\n') + 1;
+    return {"", static_cast<int>(line), static_cast<unsigned char>(bytes[c.first_bad])};
   }
-  return out;
+  Decoded d;
+  d.text.reserve(bytes.size() * 2);
+  for (unsigned char b : bytes) {
+    if (b < 0x80) d.text += static_cast<char>(b);
+    else if (b < 0xC0) Put_utf8(d.text, Cp1251_high[b - 0x80]);
+    else Put_utf8(d.text, 0x0410 + (b - 0xC0));
+  }
+  return d;
+}
+
+namespace {
+
+std::string In_folder(const std::string& file_name, const std::string& folder) {
+  return "файл данных " + file_name + " в папке программы (" + folder + ")";
+}
+
+std::string Too_large(const std::string& file_name, const std::string& folder, const std::string& size) {
+  return "Слишком велик " + In_folder(file_name, folder) + ": " + size + " байт, а файлу данных хватает " +
+         "нескольких килобайт (предел " + std::to_string(Max_data_file_bytes) + " байт).";
+}
+
+}  // namespace
+
+Load_result Csv_from_bytes(const std::string& bytes, const std::string& file_name) {
+  Load_result r;
+  const Decoded d = Decode_data_file(bytes);
+  if (d.bad_line != 0) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", d.bad_byte);
+    r.error = "Файл " + file_name + ", строка " + std::to_string(d.bad_line) +
+              ": файл записан в UTF-8, но здесь байт " + hex + " нарушает UTF-8.";
+    return r;
+  }
+  r.table = Parse_csv(d.text);
+  return r;
 }
 
 Load_result Load_csv(const std::string& folder, const std::string& file_name) {
-  Load_result r;
-  std::ifstream in(folder + "/" + file_name, std::ios::binary);
-  if (!in) return r;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return r;
-  r.opened = true;
-  r.table = Parse_csv(Decode_data_file(bytes.str()));
-  return r;
+  namespace fs = std::filesystem;
+  const fs::path path = fs::path(folder) / file_name;
+  const auto cannot_read = [&](const char* why) {
+    Load_result r;
+    r.error = "Нельзя прочитать " + In_folder(file_name, folder) + ": " + why + ".";
+    return r;
+  };
+  std::error_code ec;
+  const fs::file_type type = fs::status(path, ec).type();
+  if (type == fs::file_type::not_found) {
+    Load_result r;
+    r.error = "Не удалось открыть " + In_folder(file_name, folder) + ".";
+    return r;
+  }
+  if (type == fs::file_type::directory) return cannot_read("на его месте папка");
+  if (!ec && type != fs::file_type::regular) return cannot_read("это не обычный файл");
+  const auto size = fs::file_size(path, ec);
+  if (!ec && size > Max_data_file_bytes) {
+    Load_result r;
+    r.error = Too_large(file_name, folder, std::to_string(size));
+    return r;
+  }
+
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return cannot_read(errno == EACCES ? "нет прав на чтение" : "его не удалось открыть");
+  std::string bytes;
+  char chunk[65536];
+  std::size_t got;
+  // The size on disk may not tell (a file still growing): stop one byte past the limit.
+  while (bytes.size() <= Max_data_file_bytes && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    bytes.append(chunk, got);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return cannot_read("ошибка чтения");
+  if (bytes.size() > Max_data_file_bytes) {
+    Load_result r;
+    r.error = Too_large(file_name, folder, "больше " + std::to_string(Max_data_file_bytes));
+    return r;
+  }
+  return Csv_from_bytes(bytes, file_name);
 }
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 // The data files: semicolon-separated text read into rows of fields.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,15 +37,29 @@ long Leading_number(const std::string& field);
 // Splits text into a table: CR LF and LF end a line, a final line break adds no
 // row, every ";" separates two fields, nothing is trimmed.
 Csv_table Parse_csv(const std::string& utf8_text);
-// Bytes of a data file as UTF-8: UTF-8 when valid (a byte-order mark dropped),
-// otherwise windows-1251.
-std::string Decode_data_file(const std::string& bytes);
+
+// A data file's bytes as UTF-8 text. UTF-8 when every byte is (a byte-order
+// mark dropped); UTF-8 with a few bytes spoilt when its well-formed multi-byte
+// sequences number at least twice its bad bytes, which is refused; otherwise
+// windows-1251.
+struct Decoded {
+  std::string text;
+  int bad_line = 0;  // spoilt UTF-8: the line (from 1) of the first bad byte, and that byte
+  unsigned bad_byte = 0;
+};
+Decoded Decode_data_file(const std::string& bytes);
+
+// Real data files take a few kilobytes; a larger file is refused before it is read.
+constexpr std::uintmax_t Max_data_file_bytes = 1 << 20;
 
 struct Load_result {
-  bool opened = false;
+  std::string error;  // empty when the table was read; else one line in Russian naming the file
   Csv_table table;
 };
-// Reads folder + "/" + file_name. Not opened when the file is missing or unreadable.
+// The table that a data file's bytes hold, or why they hold none.
+Load_result Csv_from_bytes(const std::string& bytes, const std::string& file_name);
+// Reads folder + "/" + file_name: missing, unreadable, too large or spoilt
+// UTF-8 gives an error and no table.
 Load_result Load_csv(const std::string& folder, const std::string& file_name);
 
 // The format of each file, as the game reads it. Empty when the table is fine;

@@ -59,7 +59,11 @@ std::string Write_files(const Files& f) {
       {"bonus.csv", &f.bonus}, {"map.csv", &f.map}, {"cards.csv", &f.cards}};
   for (const auto& [name, text] : files) {
     if (*text == Missing) continue;
-    std::ofstream(dir / name, std::ios::binary) << *text;
+    if (*text == A_folder) fs::create_directory(dir / name);
+    // The process's own memory read from offset 0, which is never mapped: the
+    // read fails even for root, whom file permissions do not stop.
+    else if (*text == Unreadable) fs::create_symlink("/proc/self/mem", dir / name);
+    else std::ofstream(dir / name, std::ios::binary) << *text;
   }
   return dir.string();
 }

@@ -25,8 +25,11 @@ struct Fake_host : kv::Host {
   int Seconds_since_midnight() override { return seed; }
 };
 
-// A file given as Missing is not written at all.
+// A file given as Missing is not written at all; one given as A_folder is a
+// folder of that name; one given as Unreadable opens but fails at the first read.
 inline const std::string Missing = "\x01missing";
+inline const std::string A_folder = "\x01folder";
+inline const std::string Unreadable = "\x01unreadable";
 struct Files {
   std::string bonus, map, cards;
 };

@@ -59,21 +59,49 @@ TEST(Csv, ReadingsOfAField) {
   EXPECT_FALSE(Same_text(" 1", "1"));
 }
 
-TEST(Csv, DecodesUtf8AndWindows1251) {
-  EXPECT_EQ(Decode_data_file("\xEF\xBB\xBF" "Карта"), "Карта");
-  EXPECT_EQ(Decode_data_file("Карта"), "Карта");
-  EXPECT_EQ(Decode_data_file("\xCA\xE0\xF0\xF2\xE0;\xA8\xB8"), "Карта;Ёё");
-  EXPECT_EQ(Decode_data_file("\x88"), "€");
+TEST(Csv, TellsUtf8FromWindows1251) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string text;  // when read
+    int bad_line;      // when refused as spoilt UTF-8
+  } cases[] = {
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" "Карта", "Карта", 0},
+      {"UTF-8", "Карта", "Карта", 0},
+      {"windows-1251", "\xCA\xE0\xF0\xF2\xE0;\xA8\xB8", "Карта;Ёё", 0},
+      {"windows-1251, one byte", "\x88", "€", 0},
+      // "Сё" in windows-1251 is a well-formed UTF-8 pair; the rest gives it away.
+      {"windows-1251 with Сё", "\xD1\xB8\xEC\xE3\xE0 \xD1\xB8", "Сёмга Сё", 0},
+      {"windows-1251 in capitals", "\xC2\xD1\xA8 \xC2\xCA\xCB\xDE\xD7\xC5\xCD\xCE \xAB\xD2\xBB",
+       "ВСЁ ВКЛЮЧЕНО «Т»", 0},
+      {"a stray byte in UTF-8", "Карта 1\nКарта 2\r\n\xFF;Карта 3\n", "", 3},
+      {"a line of windows-1251 in UTF-8", "Доставка: +2$\n\xD1\xB8\xEC\xE3\xE0\nКарта\n", "", 2},
+      {"a cut-off letter at the end", "Карта\n\xD0", "", 2},
+      // The share decides: twice as many well-formed sequences as bad bytes is UTF-8.
+      {"two letters, one bad byte", "\xD0\x9A\xD0\xB0\xFF", "", 1},
+      {"one letter, one bad byte", "\xD0\x9A\xFF", "Рљя", 0},
+  };
+  for (const auto& c : cases) {
+    const Decoded d = Decode_data_file(c.bytes);
+    EXPECT_EQ(d.bad_line, c.bad_line) << c.name;
+    if (c.bad_line == 0) {
+      EXPECT_EQ(d.text, c.text) << c.name;
+    }
+  }
+  const Load_result r = Csv_from_bytes("Карта\nКарта\xFF\n", "bonus.csv");
+  EXPECT_EQ(r.error, "Файл bonus.csv, строка 2: файл записан в UTF-8, но здесь байт 0xFF нарушает UTF-8.");
+  EXPECT_EQ(r.table.Rows(), 0);
 }
 
-TEST(Csv, LoadsFromTheFolderOrReportsNotOpened) {
+TEST(Csv, LoadsFromTheFolderOrSaysWhyNot) {
   kvtest::Files f = kvtest::Small_files();
   const std::string dir = kvtest::Write_files(f);
   const Load_result cards = Load_csv(dir, "cards.csv");
-  ASSERT_TRUE(cards.opened);
+  ASSERT_EQ(cards.error, "");
   EXPECT_EQ(cards.table.Rows(), 12);
   EXPECT_EQ(cards.table.Field(2, 0), "Skagway");
-  EXPECT_FALSE(Load_csv(dir, "nothing.csv").opened);
+  EXPECT_EQ(Load_csv(dir, "nothing.csv").error,
+            "Не удалось открыть файл данных nothing.csv в папке программы (" + dir + ").");
   EXPECT_THROW(cards.table.Field(13, 0), std::out_of_range);
   EXPECT_THROW(cards.table.Field(1, 4), std::out_of_range);
 }
@@ -90,6 +118,12 @@ TEST(DataFiles, BrokenFilesAreRefusedAtStart) {
       {"bonus missing", [](kvtest::Files& f) { f.bonus = kvtest::Missing; }, "bonus.csv"},
       {"map missing", [](kvtest::Files& f) { f.map = kvtest::Missing; }, "map.csv"},
       {"cards missing", [](kvtest::Files& f) { f.cards = kvtest::Missing; }, "cards.csv"},
+      {"bonus a folder", [](kvtest::Files& f) { f.bonus = kvtest::A_folder; },
+       "Нельзя прочитать файл данных bonus.csv в папке программы"},
+      {"cards unreadable", [](kvtest::Files& f) { f.cards = kvtest::Unreadable; },
+       "Нельзя прочитать файл данных cards.csv в папке программы"},
+      {"map spoilt UTF-8", [](kvtest::Files& f) { f.map.replace(0, 4, "Откуда"); f.map.insert(f.map.find("\nTungsten;") + 1, "\xFF"); },
+       "Файл map.csv, строка 6: файл записан в UTF-8, но здесь байт 0xFF"},
       {"bonus 8 rows", [](kvtest::Files& f) { f.bonus = f.bonus.substr(0, f.bonus.rfind("9;")); },
        "Файл bonus.csv, строка 9:"},
       {"bonus row with 2 fields", [](kvtest::Files& f) { const std::string row = "4;0;Карта 4"; f.bonus.replace(f.bonus.find(row), row.size(), "4;0"); },
@@ -127,6 +161,8 @@ TEST(DataFiles, BrokenFilesAreRefusedAtStart) {
     EXPECT_FALSE(g.Activate()) << c.name;
     ASSERT_EQ(host.fatals.size(), 1u) << c.name;
     EXPECT_NE(host.fatals[0].find(c.expect), std::string::npos) << c.name << ": " << host.fatals[0];
+    EXPECT_EQ(host.fatals[0].find("строка 1: файл кончился"), std::string::npos) << c.name;
+    EXPECT_TRUE(host.fatals[0].ends_with(". Игра не может начаться.")) << c.name << ": " << host.fatals[0];
     EXPECT_TRUE(g.Over()) << c.name;
     g.Click(Ctl::Command1, 0);  // a refused game takes no click
     EXPECT_TRUE(host.messages.empty()) << c.name;
@@ -140,10 +176,41 @@ TEST(DataFiles, TolerantReadingsStillStart) {
   f.bonus.replace(f.bonus.find("2;0;"), 4, "2;2.5;");
   f.map.replace(f.map.find("Whitehorse;0;1"), 14, "Whitehorse;;1x");  // empty and trailing text
   f.cards = "\xEF\xBB\xBF" + f.cards;                     // a byte-order mark
+  // bonus.csv in windows-1251, where "Сё" happens to be a well-formed UTF-8 pair.
+  const std::string utf8_word = "Карта";
+  for (std::size_t at; (at = f.bonus.find(utf8_word)) != std::string::npos;)
+    f.bonus.replace(at, utf8_word.size(), "\xCA\xE0\xF0\xF2\xE0");
+  f.bonus.replace(f.bonus.find("\xCA\xE0\xF0\xF2\xE0 4"), 7, "\xD1\xB8\xEC\xE3\xE0");
   auto g = kvtest::New_game(f);
   EXPECT_TRUE(g->host.fatals.empty());
   EXPECT_EQ(g->st.cards_tab.Field(1, 0), "Whitehorse");
+  EXPECT_EQ(g->st.bonus_tab.Field(3, 2), "Карта 3");
+  EXPECT_EQ(g->st.bonus_tab.Field(4, 2), "Сёмга");
   EXPECT_EQ(Leading_number(g->st.map_tab.Field(2, 2)), 1);
+}
+
+// Real files take a few kilobytes: one past the limit is refused before it is
+// read, even when every row in it is valid (rows after the ninth bonus card
+// are never used).
+TEST(DataFiles, AFileFarTooLargeIsRefused) {
+  for (const std::uintmax_t size : {Max_data_file_bytes, Max_data_file_bytes + 1}) {
+    kvtest::Files f = kvtest::Small_files();
+    const std::string row = "9;1;Карта 9\n";
+    while (f.bonus.size() + row.size() < size) f.bonus += row;
+    f.bonus += std::string(size - f.bonus.size() - 1, ' ') + "\n";  // a last row of blanks
+    ASSERT_EQ(f.bonus.size(), size);
+    kvtest::Fake_host host;
+    host.folder = kvtest::Write_files(f);
+    Game g(host);
+    const bool too_large = size > Max_data_file_bytes;
+    EXPECT_EQ(g.Activate(), !too_large) << size;
+    if (too_large) {
+      ASSERT_EQ(host.fatals.size(), 1u);
+      EXPECT_EQ(host.fatals[0], "Слишком велик файл данных bonus.csv в папке программы (" + host.folder +
+                                    "): 1048577 байт, а файлу данных хватает нескольких килобайт (предел "
+                                    "1048576 байт). Игра не может начаться.");
+    }
+  }
 }
 
 TEST(DataFiles, ShippedFilesPassTheirChecks) {

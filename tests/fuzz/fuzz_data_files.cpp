@@ -18,10 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parts[k] = input.substr(std::min(at, input.size()), end == std::string::npos ? std::string::npos : end - at);
     at = end == std::string::npos ? input.size() : end + 1;
   }
-  const kv::Csv_table bonus = kv::Parse_csv(kv::Decode_data_file(parts[0]));
-  const kv::Csv_table map = kv::Parse_csv(kv::Decode_data_file(parts[1]));
-  const kv::Csv_table cards = kv::Parse_csv(kv::Decode_data_file(parts[2]));
-  const bool valid = kv::Check_bonus(bonus).empty() && kv::Check_map(map).empty() && kv::Check_cards(cards).empty();
+  const kv::Load_result bonus = kv::Csv_from_bytes(parts[0], "bonus.csv");
+  const kv::Load_result map = kv::Csv_from_bytes(parts[1], "map.csv");
+  const kv::Load_result cards = kv::Csv_from_bytes(parts[2], "cards.csv");
+  const bool valid = bonus.error.empty() && map.error.empty() && cards.error.empty() &&
+                     kv::Check_bonus(bonus.table).empty() && kv::Check_map(map.table).empty() &&
+                     kv::Check_cards(cards.table).empty();
 
   static const std::string folder = kvrobust::Write_data("fuzz", "", "", "");
   kvrobust::Write_data("fuzz", parts[0], parts[1], parts[2]);
