@@ -1,9 +1,9 @@
 #include "tables/csv_table.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -199,27 +199,32 @@ Decoded Decode_data_file(const std::string& bytes) {
 
 namespace {
 
+Load_result Failed(std::string why) {
+  Load_result r;
+  r.error = std::move(why);
+  return r;
+}
+
 std::string In_folder(const std::string& file_name, const std::string& folder) {
   return "файл данных " + file_name + " в папке программы (" + folder + ")";
 }
 
-std::string Too_large(const std::string& file_name, const std::string& folder, const std::string& size) {
-  return "Слишком велик " + In_folder(file_name, folder) + ": " + size + " байт, а файлу данных хватает " +
-         "нескольких килобайт (предел " + std::to_string(Max_data_file_bytes) + " байт).";
+Load_result Too_large(const std::string& file_name, const std::string& folder, const std::string& size) {
+  return Failed("Слишком велик " + In_folder(file_name, folder) + ": " + size + " байт, а файлу данных хватает " +
+                "нескольких килобайт (предел " + std::to_string(Max_data_file_bytes) + " байт).");
 }
 
 }  // namespace
 
 Load_result Csv_from_bytes(const std::string& bytes, const std::string& file_name) {
-  Load_result r;
   const Decoded d = Decode_data_file(bytes);
   if (d.bad_line != 0) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", d.bad_byte);
-    r.error = "Файл " + file_name + ", строка " + std::to_string(d.bad_line) +
-              ": файл записан в UTF-8, но здесь байт " + hex + " нарушает UTF-8.";
-    return r;
+    return Failed("Файл " + file_name + ", строка " + std::to_string(d.bad_line) +
+                  ": файл записан в UTF-8, но здесь байт " + hex + " нарушает UTF-8.");
   }
+  Load_result r;
   r.table = Parse_csv(d.text);
   return r;
 }
@@ -228,25 +233,15 @@ Load_result Load_csv(const std::string& folder, const std::string& file_name) {
   namespace fs = std::filesystem;
   const fs::path path = fs::path(folder) / file_name;
   const auto cannot_read = [&](const char* why) {
-    Load_result r;
-    r.error = "Нельзя прочитать " + In_folder(file_name, folder) + ": " + why + ".";
-    return r;
+    return Failed("Нельзя прочитать " + In_folder(file_name, folder) + ": " + why + ".");
   };
   std::error_code ec;
   const fs::file_type type = fs::status(path, ec).type();
-  if (type == fs::file_type::not_found) {
-    Load_result r;
-    r.error = "Не удалось открыть " + In_folder(file_name, folder) + ".";
-    return r;
-  }
+  if (type == fs::file_type::not_found) return Failed("Не удалось открыть " + In_folder(file_name, folder) + ".");
   if (type == fs::file_type::directory) return cannot_read("на его месте папка");
   if (!ec && type != fs::file_type::regular) return cannot_read("это не обычный файл");
   const auto size = fs::file_size(path, ec);
-  if (!ec && size > Max_data_file_bytes) {
-    Load_result r;
-    r.error = Too_large(file_name, folder, std::to_string(size));
-    return r;
-  }
+  if (!ec && size > Max_data_file_bytes) return Too_large(file_name, folder, std::to_string(size));
 
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return cannot_read(errno == EACCES ? "нет прав на чтение" : "его не удалось открыть");
@@ -259,11 +254,8 @@ Load_result Load_csv(const std::string& folder, const std::string& file_name) {
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) return cannot_read("ошибка чтения");
-  if (bytes.size() > Max_data_file_bytes) {
-    Load_result r;
-    r.error = Too_large(file_name, folder, "больше " + std::to_string(Max_data_file_bytes));
-    return r;
-  }
+  if (bytes.size() > Max_data_file_bytes)
+    return Too_large(file_name, folder, "больше " + std::to_string(Max_data_file_bytes));
   return Csv_from_bytes(bytes, file_name);
 }
 
