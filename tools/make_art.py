@@ -268,16 +268,50 @@ class Refused(Exception):
     """A map that the game refuses at start; the text names the line."""
 
 
+MAX_DATA_FILE_BYTES = 1 << 20  # the game refuses a larger data file unread
+
+
+def utf8_census(data):
+    """Well-formed UTF-8 sequences of two bytes or more, bytes that start no
+    well-formed sequence, and the offset of the first of those (or None)."""
+    multi = bad = 0
+    first_bad = None
+    i = 0
+    while i < len(data):
+        b = data[i]
+        if b < 0x80:
+            i += 1
+            continue
+        n = 2 if 0xC2 <= b <= 0xDF else 3 if 0xE0 <= b <= 0xEF else 4 if 0xF0 <= b <= 0xF4 else 0
+        if n and i + n <= len(data):
+            try:
+                data[i:i + n].decode("utf-8")
+                multi += 1
+                i += n
+                continue
+            except UnicodeDecodeError:
+                pass
+        if bad == 0:
+            first_bad = i
+        bad += 1
+        i += 1
+    return multi, bad, first_bad
+
+
 def decode(data):
     """The bytes of a data file as text, as the game takes them: UTF-8 when they
-    are valid UTF-8 (a byte-order mark dropped), otherwise windows-1251. Every
-    byte means something in windows-1251 (the game reads its one unassigned
-    byte as U+FFFD too), so no map is refused for its encoding."""
-    try:
+    are valid UTF-8 (a byte-order mark dropped); UTF-8 with a few bytes spoilt,
+    refused, when its well-formed multi-byte sequences number at least twice its
+    bad bytes; otherwise windows-1251, in which every byte means something (the
+    game reads its one unassigned byte as U+FFFD too)."""
+    multi, bad, first_bad = utf8_census(data)
+    if bad == 0:
         text = data.decode("utf-8")
-    except UnicodeDecodeError:
-        return data.decode("cp1251", errors="replace")
-    return text[1:] if text.startswith("\ufeff") else text
+        return text[1:] if text.startswith("\ufeff") else text
+    if multi >= 2 * bad:
+        raise Refused("line %d: byte 0x%02X is not UTF-8 in a UTF-8 file"
+                      % (data.count(b"\n", 0, first_bad) + 1, data[first_bad]))
+    return data.decode("cp1251", errors="replace")
 
 
 def split_rows(text):
@@ -1273,12 +1307,17 @@ def main(argv=None):
     if not os.path.isdir(args.out_dir):
         parser.error("no folder %s" % args.out_dir)
     try:
-        with open(args.map_csv, "rb") as f:
-            data = f.read()
+        size = os.path.getsize(args.map_csv)
+        data = b""
+        if size <= MAX_DATA_FILE_BYTES:
+            with open(args.map_csv, "rb") as f:
+                data = f.read()
     except OSError as e:
         parser.error("cannot read %s: %s" % (args.map_csv, e.strerror))
 
     try:
+        if size > MAX_DATA_FILE_BYTES:
+            raise Refused("%d bytes, over the game's limit of %d" % (size, MAX_DATA_FILE_BYTES))
         legs = legs_of(read_map(data))
     except Refused as e:
         print("%s, %s. The game does not start with this map; nothing was drawn."

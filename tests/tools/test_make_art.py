@@ -64,6 +64,11 @@ class ReadingTest(unittest.TestCase):
                            (b"\x98;\xff", "\ufffd;я")]:
             with self.subTest(data=data):
                 self.assertEqual(make_art.decode(data), text)
+        # Spoilt UTF-8 is refused as the game refuses it; windows-1251 whose
+        # letters happen to form a UTF-8 pair ("Сё") still reads.
+        with self.assertRaisesRegex(make_art.Refused, "line 2: byte 0xFF"):
+            make_art.decode("Откуда\nкуда".encode("utf-8") + b"\xff")
+        self.assertEqual(make_art.decode("Сёмга".encode("cp1251")), "Сёмга")
 
 
 class DrawingTest(unittest.TestCase):
