@@ -113,8 +113,11 @@ QFont To_qfont(const kv::Font& f) {
 
 Form1::Form1(kv::Host& host, QWidget* parent) : QWidget(parent), host_(host), game_(host) {
   const kv::Board& bd = game_.bd;
+  // The board is read while the controls are being built.
+  pictures_.Ask(Board_picture(), devicePixelRatioF());
   setWindowTitle(QString::fromStdString(bd.caption));
   setFixedSize(bd.client_width, bd.client_height);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   QFont base(QStringLiteral("DejaVu Sans"));
   base.setPixelSize(Default_font_px);
   setFont(base);
@@ -155,7 +158,7 @@ QWidget* Form1::Make_widget(const kv::Control& c) {
       w = t;
       break;
     }
-    case kv::Kind::Image: w = new Picture(this); break;
+    case kv::Kind::Image: w = new Picture(this, pictures_); break;
     case kv::Kind::Line: w = new Line(this); break;
   }
   w->setObjectName(QStringLiteral("%1_%2").arg(kv::Ctl_name(id)).arg(element));
@@ -229,14 +232,28 @@ void Form1::Log_edited(const QString& text) {
   Mirror();
 }
 
+QString Form1::Board_picture() const {
+  return QString::fromStdString(host_.Program_folder() + "/" + game_.bd.picture);
+}
+
 void Form1::paintEvent(QPaintEvent*) {
   const kv::Board& bd = game_.bd;
-  QPainter p(this);
-  p.fillRect(rect(), To_qcolor(bd.back));
   const QSize size(bd.picture_width, bd.picture_height);
-  if (board_.isNull() || board_.deviceIndependentSize().toSize() != size)
-    board_ = Render_svg(QString::fromStdString(host_.Program_folder() + "/" + bd.picture), size, this);
-  if (!board_.isNull()) p.drawPixmap(0, 0, board_);
+  const qreal dpr = devicePixelRatioF();
+  if (board_.isNull() || board_dpr_ != dpr) {
+    board_ = pictures_.Take(Board_picture(), size, dpr);
+    board_dpr_ = dpr;
+  }
+  // The window paints every pixel itself (no background from the toolkit
+  // first): the grey only where the board does not cover it.
+  const QRect board_rect(QPoint(0, 0), size);
+  QPainter p(this);
+  QRegion grey(rect());
+  if (!board_.isNull() && !board_.hasAlphaChannel()) grey -= board_rect;
+  p.setClipRegion(grey, Qt::IntersectClip);
+  p.fillRect(rect(), To_qcolor(bd.back));
+  p.setClipping(false);
+  if (!board_.isNull()) p.drawPixmap(board_rect, board_);
 }
 
 void Form1::changeEvent(QEvent* e) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/pictures.h"
 #include "game/game.h"
 
 namespace kvapp {
@@ -39,11 +40,14 @@ class Form1 : public QWidget {
   void Restack();
   void Clicked(kv::Ctl id, int element);
   void Log_edited(const QString& text);
+  QString Board_picture() const;
 
   kv::Host& host_;
   kv::Game game_;
+  Picture_loader pictures_;
   std::vector<Entry> entries_;
   QPixmap board_;
+  qreal board_dpr_ = 0;
   bool set_up_ = false;
 };
 

@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
+
+#include "app/pictures.h"
 
 namespace kvapp {
 
@@ -91,21 +92,27 @@ void Log_box::Set_text(const QString& text) {
   setting_ = false;
 }
 
-Picture::Picture(QWidget* parent) : QWidget(parent) {}
+Picture::Picture(QWidget* parent, Picture_loader& loader) : QWidget(parent), loader_(loader) {}
 
 void Picture::Set_source(const QString& path) {
   source_ = path;
   cache_ = QPixmap();
+  if (!source_.isEmpty()) loader_.Ask(source_, devicePixelRatioF());
   update();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
   if (source_.isEmpty()) return;
   const qreal dpr = devicePixelRatioF();
-  if (cache_.isNull() || cache_.size() != size() * dpr) cache_ = Render_svg(source_, size(), this);
+  if (cache_.isNull() || cache_size_ != size() || cache_dpr_ != dpr) {
+    cache_ = loader_.Take(source_, size(), dpr);
+    cache_size_ = size();
+    cache_dpr_ = dpr;
+  }
   if (cache_.isNull()) return;
   QPainter p(this);
-  p.drawPixmap(0, 0, cache_);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(rect(), cache_);
 }
 
 Line::Line(QWidget* parent) : QWidget(parent) {}
@@ -113,20 +120,6 @@ Line::Line(QWidget* parent) : QWidget(parent) {}
 void Line::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::WindowText));
-}
-
-QPixmap Render_svg(const QString& path, QSize size, const QWidget* for_widget) {
-  QSvgRenderer svg(path);
-  if (!svg.isValid()) return {};
-  const qreal dpr = for_widget ? for_widget->devicePixelRatioF() : 1.0;
-  QPixmap pix(size * dpr);
-  pix.setDevicePixelRatio(dpr);
-  pix.fill(Qt::transparent);
-  QPainter p(&pix);
-  p.setRenderHint(QPainter::Antialiasing);
-  svg.setAspectRatioMode(Qt::IgnoreAspectRatio);
-  svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-  return pix;
 }
 
 }  // namespace kvapp

@@ -78,11 +78,15 @@ class Log_box : public QPlainTextEdit {
   bool setting_ = false;
 };
 
-// A picture stretched to the control, rendered from its SVG source once per size.
+class Picture_loader;
+
+// A picture stretched to the control: its SVG source as the build drew it, or
+// drawn now where the build's drawing is missing; loaded once per size.
 class Picture : public QWidget {
   Q_OBJECT
  public:
-  explicit Picture(QWidget* parent);
+  Picture(QWidget* parent, Picture_loader& loader);
+  // Starts reading the picture, which the first paint then takes.
   void Set_source(const QString& path);
   const QString& Source() const { return source_; }
 
@@ -90,8 +94,11 @@ class Picture : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  Picture_loader& loader_;
   QString source_;
   QPixmap cache_;
+  QSize cache_size_;
+  qreal cache_dpr_ = 0;
 };
 
 // A thin line in the window text colour.
@@ -103,9 +110,5 @@ class Line : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override;
 };
-
-// An SVG file rendered at the given size in device pixels of `for_widget`;
-// a null pixmap when the file cannot be read.
-QPixmap Render_svg(const QString& path, QSize size, const QWidget* for_widget);
 
 }  // namespace kvapp

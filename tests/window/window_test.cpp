@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -225,6 +227,54 @@ TEST(Window, StartsAsTheTablesOfControlsSay) {
   for (int y = 5; y < 800; y += 50)
     for (int x = 5; x < 788; x += 50) board_pixels += QColor(shot.pixel(x, y)) != Rgb(0xE0E0E0);
   EXPECT_GT(board_pixels, 200) << "the board picture is not drawn";
+}
+
+// ---------------------------------------------------------------------------
+// The pictures: the PNG that the build drew beside the program, or the SVG
+// beside it where the PNG is missing or was drawn for another size.
+
+// Pixels of two pictures that differ by more than a shade in some channel.
+int Differing_pixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      n += std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+           std::abs(qBlue(p) - qBlue(q)) > 2;
+    }
+  return n;
+}
+
+QImage Plain(const QColor& colour, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+TEST(Window, PicturesComeFromTheDrawnPngsOrElseFromTheirSvg) {
+  const QImage built = Window().form.grab().toImage();
+
+  // A folder with the data files and the SVG pictures only.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* f : {"bonus.csv", "map.csv", "cards.csv", "board.svg", "plane.svg", "plane_board.svg"})
+    ASSERT_TRUE(QFile::copy(QDir(KV_BUILD_DIR).filePath(f), dir.filePath(f))) << f;
+  const std::string folder = dir.path().toStdString();
+  EXPECT_EQ(Differing_pixels(Window(folder).form.grab().toImage(), built), 0)
+      << "the SVG drawn by the window differs from the build's PNG";
+
+  // The PNG is what the window shows where it is there.
+  ASSERT_TRUE(Plain(Qt::red, {788, 800}).save(dir.filePath("board.png")));
+  ASSERT_TRUE(Plain(Qt::blue, {525, 375}).save(dir.filePath("plane_board.png")));
+  const QImage drawn = Window(folder).form.grab().toImage();
+  EXPECT_EQ(QColor(drawn.pixel(5, 5)), QColor(Qt::red));
+  EXPECT_EQ(QColor(drawn.pixel(1000, 790)), QColor(Qt::blue));
+
+  // A PNG of another size is left aside for the SVG.
+  ASSERT_TRUE(Plain(Qt::red, {394, 400}).save(dir.filePath("board.png")));
+  ASSERT_TRUE(QFile::remove(dir.filePath("plane_board.png")));
+  EXPECT_EQ(Differing_pixels(Window(folder).form.grab().toImage(), built), 0);
 }
 
 // ---------------------------------------------------------------------------

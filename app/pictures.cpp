@@ -1,0 +1,62 @@
+#include "app/pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace kvapp {
+
+namespace {
+
+int Drawn_scale(qreal scale) { return scale > 1 ? 2 : 1; }
+
+}  // namespace
+
+QString Drawn_picture_file(const QString& svg_path, int scale) {
+  const QFileInfo svg(svg_path);
+  const QString suffix = scale > 1 ? QStringLiteral("@%1x.png").arg(scale) : QStringLiteral(".png");
+  return svg.dir().filePath(svg.completeBaseName() + suffix);
+}
+
+QImage Render_svg(const QString& svg_path, QSize size, qreal scale) {
+  QSvgRenderer svg(svg_path);
+  if (!svg.isValid()) return {};
+  QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  svg.setAspectRatioMode(Qt::IgnoreAspectRatio);
+  svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+  return image;
+}
+
+void Picture_loader::Ask(const QString& svg_path, qreal scale) {
+  const QString png = Drawn_picture_file(svg_path, Drawn_scale(scale));
+  if (reading_.count(png) != 0) return;
+  // Deferred to the taking where no thread can be started.
+  reading_[png] = std::async(std::launch::async | std::launch::deferred,
+                             [png] { return QImage(png, "png"); });
+}
+
+QPixmap Picture_loader::Take(const QString& svg_path, QSize size, qreal scale) {
+  const int drawn_scale = Drawn_scale(scale);
+  const QString png = Drawn_picture_file(svg_path, drawn_scale);
+  QImage drawn;
+  auto reading = reading_.find(png);
+  if (reading != reading_.end()) {
+    drawn = reading->second.get();
+    reading_.erase(reading);
+  } else {
+    drawn = QImage(png, "png");
+  }
+  // A PNG of another size was drawn for another layout: the SVG is the truth.
+  if (!drawn.isNull() && drawn.size() == size * drawn_scale) {
+    drawn.setDevicePixelRatio(drawn_scale);
+    return QPixmap::fromImage(std::move(drawn));
+  }
+  return QPixmap::fromImage(Render_svg(svg_path, size, scale));
+}
+
+}  // namespace kvapp
