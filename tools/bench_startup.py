@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Start-up to the first painted window, as whole processes: the game's window
 against a bare window with one label, run alternately on the offscreen platform.
+Also the peak memory (resident set) of each process.
 
 Usage: tools/bench_startup.py BUILD_DIR [RUNS]   (prints medians and their ratio)
 """
@@ -11,21 +12,38 @@ import sys
 import time
 
 
+def run(program, kind, env):
+    """One process: its wall time in seconds and its peak resident set in KiB."""
+    start = time.perf_counter()
+    child = subprocess.Popen([program, kind], env=env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    elapsed = time.perf_counter() - start
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        raise subprocess.CalledProcessError(child.returncode, [program, kind])
+    return elapsed, usage.ru_maxrss
+
+
 def main():
     build = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     program = os.path.join(build, "first_paint")
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     times = {"game": [], "bare": []}
+    peaks = {"game": [], "bare": []}
     for _ in range(runs):
         for kind in ("game", "bare"):
-            start = time.perf_counter()
-            subprocess.run([program, kind], env=env, check=True,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            times[kind].append(time.perf_counter() - start)
+            elapsed, peak = run(program, kind, env)
+            times[kind].append(elapsed)
+            peaks[kind].append(peak)
     game = statistics.median(times["game"]) * 1000
     bare = statistics.median(times["bare"]) * 1000
     print(f"first paint, median of {runs}: game {game:.1f} ms, bare window {bare:.1f} ms, "
+          f"ratio {game / bare:.2f}")
+    game = statistics.median(peaks["game"]) / 1024
+    bare = statistics.median(peaks["bare"]) / 1024
+    print(f"peak memory, median of {runs}: game {game:.1f} MiB, bare window {bare:.1f} MiB, "
           f"ratio {game / bare:.2f}")
 
 
