@@ -66,7 +66,8 @@ void Set_colours(QWidget* w, kv::Kind kind, kv::Colour back, kv::Colour fore) {
     pal.setColor(QPalette::Inactive, fore_role, f);
   }
   w->setPalette(pal);
-  w->setAutoFillBackground(fill);
+  if (auto* l = qobject_cast<Click_label*>(w)) l->Set_fill(fill);
+  else w->setAutoFillBackground(fill);
   if (auto* b = qobject_cast<Caption_button*>(w)) {
     QPalette lp = QApplication::palette(b->Caption_label());
     if (fore != kv::Colour_default) {
@@ -246,14 +247,16 @@ void Form1::paintEvent(QPaintEvent*) {
   }
   // The window paints every pixel itself (no background from the toolkit
   // first): the grey only where the board does not cover it.
-  const QRect board_rect(QPoint(0, 0), size);
   QPainter p(this);
   QRegion grey(rect());
-  if (!board_.isNull() && !board_.hasAlphaChannel()) grey -= board_rect;
-  p.setClipRegion(grey, Qt::IntersectClip);
-  p.fillRect(rect(), To_qcolor(bd.back));
-  p.setClipping(false);
-  if (!board_.isNull()) p.drawPixmap(board_rect, board_);
+  if (!board_.isNull() && !board_.hasAlphaChannel()) grey -= QRect(QPoint(0, 0), size);
+  for (const QRect& r : grey) p.fillRect(r, To_qcolor(bd.back));
+  // Drawn at its own size from its corner: a plain copy, in one piece as no
+  // control is opaque (labels paint their own background). Through the
+  // toolkit's clipped or scaling path the copy would first start a pool of
+  // worker threads, which costs the start-up more than the copy itself.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, board_.devicePixelRatio() != dpr);
+  if (!board_.isNull()) p.drawPixmap(QPoint(0, 0), board_);
 }
 
 void Form1::changeEvent(QEvent* e) {

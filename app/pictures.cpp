@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -10,6 +11,26 @@ namespace kvapp {
 namespace {
 
 int Drawn_scale(qreal scale) { return scale > 1 ? 2 : 1; }
+
+// With the format fixed, the reader goes straight to its own PNG decoder;
+// guessing the format would first load every image plugin (and the JPEG
+// library), which costs the start-up more than decoding the board.
+QImage Read_png(const QString& file) {
+  QImageReader reader(file, "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  // A picture with transparency is drawn premultiplied. Done here, on the
+  // reading thread, pixel by pixel: the toolkit's own conversion of a picture
+  // this large would start its pool of worker threads on the window's thread.
+  if (image.format() == QImage::Format_ARGB32) {
+    for (int y = 0; y < image.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x) line[x] = qPremultiply(line[x]);
+    }
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  return image;
+}
 
 }  // namespace
 
@@ -37,7 +58,7 @@ void Picture_loader::Ask(const QString& svg_path, qreal scale) {
   if (reading_.count(png) != 0) return;
   // Deferred to the taking where no thread can be started.
   reading_[png] = std::async(std::launch::async | std::launch::deferred,
-                             [png] { return QImage(png, "png"); });
+                             [png] { return Read_png(png); });
 }
 
 QPixmap Picture_loader::Take(const QString& svg_path, QSize size, qreal scale) {
@@ -49,7 +70,7 @@ QPixmap Picture_loader::Take(const QString& svg_path, QSize size, qreal scale) {
     drawn = reading->second.get();
     reading_.erase(reading);
   } else {
-    drawn = QImage(png, "png");
+    drawn = Read_png(png);
   }
   // A PNG of another size was drawn for another layout: the SVG is the truth.
   if (!drawn.isNull() && drawn.size() == size * drawn_scale) {

@@ -34,7 +34,13 @@ void Click_label::Set_border(Border_style b) {
   update();
 }
 
+void Click_label::Set_fill(bool fill) {
+  fill_ = fill;
+  update();
+}
+
 void Click_label::paintEvent(QPaintEvent* e) {
+  if (fill_) QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
   QLabel::paintEvent(e);
   if (border_ != Flat) return;
   QPainter p(this);
@@ -81,9 +87,15 @@ Log_box::Log_box(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  viewport()->setAutoFillBackground(false);
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (!setting_) emit edited(toPlainText());
   });
+}
+
+void Log_box::paintEvent(QPaintEvent* e) {
+  QPainter(viewport()).fillRect(viewport()->rect(), palette().brush(QPalette::Base));
+  QPlainTextEdit::paintEvent(e);
 }
 
 void Log_box::Set_text(const QString& text) {
@@ -110,9 +122,12 @@ void Picture::paintEvent(QPaintEvent*) {
     cache_dpr_ = dpr;
   }
   if (cache_.isNull()) return;
+  // The picture has the control's size: drawn from its corner it is copied,
+  // and smoothed only where a screen's ratio (not 1 or 2) scales it, since the
+  // smoothing sends even a plain copy through the toolkit's slow path.
   QPainter p(this);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawPixmap(rect(), cache_);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, cache_.devicePixelRatio() != dpr);
+  p.drawPixmap(QPoint(0, 0), cache_);
 }
 
 Line::Line(QWidget* parent) : QWidget(parent) {}

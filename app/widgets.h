@@ -22,6 +22,13 @@ class Click_label : public QLabel {
   enum Border_style { None, Flat, Sunken };
   void Set_border(Border_style b);
   Border_style Border() const { return border_; }
+  // Fills the label with its background colour, or leaves the window showing
+  // through. The label paints it itself rather than asking the toolkit to:
+  // a control that the toolkit counts as opaque cuts a hole into the window's
+  // own painting, which then takes the toolkit's slow clipped path for the
+  // whole board.
+  void Set_fill(bool fill);
+  bool Fills() const { return fill_; }
 
  signals:
   void clicked();
@@ -33,6 +40,7 @@ class Click_label : public QLabel {
 
  private:
   bool pressed_ = false;
+  bool fill_ = false;
   Border_style border_ = None;
 };
 
@@ -64,7 +72,8 @@ class Switch : public QCheckBox {
 };
 
 // The log box: what the player types is reported as a whole new text; texts
-// set by the window itself are not reported back.
+// set by the window itself are not reported back. Like a label, it paints its
+// own background.
 class Log_box : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -73,6 +82,9 @@ class Log_box : public QPlainTextEdit {
 
  signals:
   void edited(const QString& text);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   bool setting_ = false;

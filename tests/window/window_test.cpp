@@ -180,13 +180,15 @@ TEST(Window, StartsAsTheTablesOfControlsSay) {
         default: return def.color(role);
       }
     };
+    auto* label = qobject_cast<kvapp::Click_label*>(w);
     if (e.back.kind == C::Default || e.back.kind == C::Transparent) {
-      if (!is_text && qobject_cast<QLabel*>(w)) {
-        EXPECT_FALSE(w->autoFillBackground()) << "draws no background";
+      if (label != nullptr) {
+        EXPECT_FALSE(label->Fills()) << "draws no background";
       }
     } else {
       if (!is_text) {
-        EXPECT_TRUE(w->autoFillBackground());
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->Fills());
       }
       EXPECT_EQ(w->palette().color(back_role), resolve(e.back, back_role));
     }
