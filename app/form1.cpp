@@ -170,8 +170,10 @@ void Form1::Apply(Entry& e, bool all) {
   const kv::Control& m = *e.model;
   kv::Control& s = e.shown;
   QWidget* w = e.widget;
-  if (all || m.left != s.left || m.top != s.top || m.width != s.width || m.height != s.height)
-    w->setGeometry(Geometry(m));
+  if (all || m.left != s.left || m.top != s.top || m.width != s.width || m.height != s.height) {
+    if (auto* l = qobject_cast<Click_label*>(w)) l->Set_frame(Geometry(m));
+    else w->setGeometry(Geometry(m));
+  }
   if (all || m.caption != s.caption) Set_caption(w, m.caption);
   if (all || m.back != s.back || m.fore != s.fore) Set_colours(w, m.kind, m.back, m.fore);
   if (all || m.font != s.font)  // a control that names no font takes the window's

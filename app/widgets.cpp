@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/pictures.h"
@@ -15,31 +16,49 @@ Click_label::Click_label(QWidget* parent) : QLabel(parent) {
   setIndent(0);
 }
 
+void Click_label::Set_frame(const QRect& frame) {
+  frame_ = frame;
+  Place();
+}
+
 void Click_label::Set_border(Border_style b) {
   border_ = b;
-  switch (b) {
-    case None:
-      setFrameStyle(QFrame::NoFrame);
-      setContentsMargins(0, 0, 0, 0);
-      break;
-    case Flat:
-      setFrameStyle(QFrame::NoFrame);
-      setContentsMargins(1, 1, 1, 1);
-      break;
-    case Sunken:
-      setContentsMargins(0, 0, 0, 0);
-      setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-      break;
-  }
+  setFrameStyle(b == Sunken ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
+  Place();
   update();
 }
 
 void Click_label::Set_fill(bool fill) {
   fill_ = fill;
+  Place();
   update();
 }
 
+void Click_label::Place() {
+  // An oblique face leans by less than a fifth of its height: a quarter of
+  // the height holds any overhang. Only where nothing is drawn to the edge.
+  bleed_ = font().italic() && !fill_ && border_ == None ? fontMetrics().height() / 4 : 0;
+  const int flat = border_ == Flat ? 1 : 0;
+  setContentsMargins(flat + bleed_, flat, flat + bleed_, flat);
+  if (!frame_.isNull()) setGeometry(frame_.adjusted(-bleed_, 0, bleed_, 0));
+}
+
+void Click_label::changeEvent(QEvent* e) {
+  QLabel::changeEvent(e);
+  if (e->type() == QEvent::FontChange) Place();
+}
+
 void Click_label::paintEvent(QPaintEvent* e) {
+  if (bleed_ > 0) {
+    // The caption as the label itself draws it, but not clipped to the frame:
+    // the line breaks that end some captions make the text taller than the
+    // label, and the label would then clip it, overhang and all.
+    QPainter p(this);
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextWordWrap |
+                      Qt::TextDontClip;
+    style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+    return;
+  }
   if (fill_) QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
   QLabel::paintEvent(e);
   if (border_ != Flat) return;
@@ -49,6 +68,11 @@ void Click_label::paintEvent(QPaintEvent* e) {
 }
 
 void Click_label::mousePressEvent(QMouseEvent* e) {
+  // A press on the margin goes on to the window.
+  if (!Inner().contains(e->position().toPoint())) {
+    e->ignore();
+    return;
+  }
   if (e->button() == Qt::LeftButton) {
     pressed_ = true;
     e->accept();
@@ -61,7 +85,7 @@ void Click_label::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && pressed_) {
     pressed_ = false;
     e->accept();
-    if (rect().contains(e->position().toPoint())) emit clicked();
+    if (Inner().contains(e->position().toPoint())) emit clicked();
     return;
   }
   QLabel::mouseReleaseEvent(e);

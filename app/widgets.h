@@ -13,10 +13,20 @@ namespace kvapp {
 
 // A label that can be clicked: a left press and a release inside it.
 // A disabled label receives no mouse events at all, so it takes no click.
+//
+// A slanted caption may reach past its label's edges (the tail of the J of
+// "June Lake" leans left of its right-aligned label). A transparent label
+// without a border with such a caption is given a margin on both sides that
+// shows the overhang: the caption keeps its place, the label its frame (the
+// place and size that the game gives it), and a press on the margin is no
+// click on the label.
 class Click_label : public QLabel {
   Q_OBJECT
  public:
   explicit Click_label(QWidget* parent);
+  // The place and size of the label in its window.
+  void Set_frame(const QRect& frame);
+  const QRect& Frame() const { return frame_; }
   // Flat: a one-pixel line in the window text colour, whatever the label's own
   // text colour. Sunken: the three-dimensional sunken border of a selected cube.
   enum Border_style { None, Flat, Sunken };
@@ -37,8 +47,16 @@ class Click_label : public QLabel {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
+  // Lays the widget over the frame, with the margin for a slanted caption.
+  void Place();
+  // The frame within the widget.
+  QRect Inner() const { return rect().adjusted(bleed_, 0, -bleed_, 0); }
+
+  QRect frame_;
+  int bleed_ = 0;
   bool pressed_ = false;
   bool fill_ = false;
   Border_style border_ = None;

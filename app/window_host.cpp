@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/form1.h"
 
@@ -51,6 +54,36 @@ void Show_long_box(QWidget* parent, const QString& text) {
   dialog.exec();
 }
 
+// The box of the game's short messages. The toolkit's message box indents its
+// text past the place of an icon even where it shows none, so the text would
+// sit further from the left edge than from the right. Once the box has sized
+// itself to the text, the narrower side gets the difference: the box grows by
+// it, or where the box is as wide as it may be, the text wraps within less.
+class Message_box : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) return;
+    layout()->activate();
+    const QRect text = label->contentsRect().translated(label->mapTo(this, QPoint(0, 0)));
+    // From the left edge to the icon, or to the text where there is none.
+    int left = text.left();
+    if (auto* icon = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")); icon && icon->isVisible())
+      left = std::min(left, icon->geometry().left());
+    const int right = width() - 1 - text.right();
+    if (left == right) return;
+    QMargins margins = label->contentsMargins();
+    if (left > right) margins.setRight(margins.right() + left - right);
+    else margins.setLeft(margins.left() + right - left);
+    label->setContentsMargins(margins);
+    setFixedSize(width() + std::abs(left - right), height());
+  }
+};
+
 }  // namespace
 
 QString Box_title() { return QStringLiteral("Квелбит"); }
@@ -60,7 +93,7 @@ void Show_box(QWidget* parent, const QString& text, bool error) {
     Show_long_box(parent, text);
     return;
   }
-  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, Box_title(), text, QMessageBox::Ok,
+  Message_box box(error ? QMessageBox::Critical : QMessageBox::NoIcon, Box_title(), text, QMessageBox::Ok,
                   parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -273,7 +273,7 @@ class Player {
         if (arriving.empty()) EXPECT_EQ(Gauge(1), fuel - Leg(plane_, step));
         else EXPECT_GE(Gauge(1), fuel - Leg(plane_, step));
         plane_ = step;
-        EXPECT_EQ(win_.W(Ctl::Image_plan)->pos(), win_.W(Ctl::LB_Location, step)->pos() + QPoint(0, 15))
+        EXPECT_EQ(win_.W(Ctl::Image_plan)->pos(), kvwin::Place(win_.W(Ctl::LB_Location, step)).topLeft() + QPoint(0, 15))
             << "the token stands on the town";
         const QString added = Log_box().mid(before);
         for (int s : arriving) {
@@ -293,7 +293,7 @@ class Player {
       const int fuel = Gauge(1);
       EXPECT_EQ(Click(Ctl::LB_Location, nowhere), QStringList{Refused});
       EXPECT_EQ(Gauge(1), fuel);
-      EXPECT_EQ(win_.W(Ctl::Image_plan)->pos(), win_.W(Ctl::LB_Location, plane_)->pos() + QPoint(0, 15));
+      EXPECT_EQ(win_.W(Ctl::Image_plan)->pos(), kvwin::Place(win_.W(Ctl::LB_Location, plane_)).topLeft() + QPoint(0, 15));
       ++t_.refused_legs;
     }
   }

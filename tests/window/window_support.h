@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -15,9 +16,17 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/widgets.h"
 #include "app/window_host.h"
 
 namespace kvwin {
+
+// The place and size of a control in the window: a label's frame (its widget
+// may reach past the frame to show a slanted caption), any other widget's own.
+inline QRect Place(QWidget* w) {
+  if (auto* l = qobject_cast<kvapp::Click_label*>(w)) return l->Frame();
+  return w->geometry();
+}
 
 // A window on the data files and pictures of the build folder, with a fixed
 // seed; the end of the program is recorded instead of ending the test.
@@ -56,6 +65,10 @@ struct Box_seen {
   bool modal = false;
   QSize size;
   bool error = false;
+  // Where a message box's text lies in the box, as its font draws it, and the
+  // box's width.
+  QRect text_rect;
+  int width = 0;
 };
 
 // Runs `act`, answering every modal box it opens with its one button; `peek`
@@ -74,9 +87,17 @@ inline std::vector<Box_seen> Answering_boxes(const std::function<void()>& act,
     if (auto* m = qobject_cast<QMessageBox*>(box)) {
       b.text = m->text();
       b.error = m->icon() == QMessageBox::Critical;
+      for (QLabel* l : m->findChildren<QLabel*>()) {
+        if (l->text() != m->text()) continue;
+        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        b.text_rect = l->fontMetrics()
+                          .boundingRect(l->contentsRect(), flags, l->text())
+                          .translated(l->mapTo(m, QPoint(0, 0)));
+      }
     } else if (auto* view = box->findChild<QPlainTextEdit*>()) {
       b.text = view->toPlainText();
     }
+    b.width = box->width();
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
       if (button->isVisible()) buttons.push_back(button);

@@ -163,7 +163,8 @@ TEST(Window, StartsAsTheTablesOfControlsSay) {
     SCOPED_TRACE(Name(e));
     QWidget* w = win.W(e.id, e.element);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->geometry(), QRect(e.left, e.top, e.width, e.height));
+    EXPECT_EQ(kvwin::Place(w), QRect(e.left, e.top, e.width, e.height));
+    EXPECT_TRUE(w->geometry().contains(kvwin::Place(w)));
     EXPECT_EQ(Caption_of(w), e.caption);
     EXPECT_EQ(!w->isHidden(), e.visible);
     EXPECT_EQ(w->isEnabled(), e.enabled);
@@ -399,6 +400,32 @@ TEST(Window, CaptionsReadWhole) {
   EXPECT_TRUE(Fits(win.As<QLabel>(Ctl::LB_Card, 7)));
 }
 
+TEST(Window, ACaptionsItalicOverhangShowsOutsideItsLabel) {
+  Window win;
+  win.Start();
+  kv::Game& game = win.game();
+  // "June Lake" fills its right-aligned label: the tail of the slanted J
+  // reaches left of the label's edge, over the board.
+  const QRect label(616, 312, 105, 49);
+  const QRect left_of_label(label.left() - 6, label.top(), 6, label.height());
+  auto strip = [&] { return win.form.grab(left_of_label).toImage(); };
+  const QImage with_caption = strip();
+  game.bd.LB_Location[9].visible = false;
+  win.form.Mirror();
+  EXPECT_GT(Differing_pixels(with_caption, strip()), 0) << "the tail of the J is cut off at the label's edge";
+  game.bd.LB_Location[9].visible = true;
+  win.form.Mirror();
+
+  // The overhang is no part of the label: a click there is not a click on June Lake.
+  game.st.phase = kv::flight;
+  game.st.fuel = 7;
+  const auto beside = Answering_boxes([&] { win.Click_at({label.left() - 2, label.top() + 10}); });
+  EXPECT_TRUE(beside.empty());
+  EXPECT_EQ(game.st.plane_loc, 1);
+  const auto on = Answering_boxes([&] { win.Click_at({label.left() + 1, label.top() + 10}); });
+  EXPECT_TRUE(!on.empty() || game.st.plane_loc == 9) << "a click just inside the label reaches June Lake";
+}
+
 // ---------------------------------------------------------------------------
 // The model reaches the widgets.
 
@@ -576,6 +603,38 @@ TEST(Window, TheGamesMessageIsAModalBoxWithOneButton) {
   EXPECT_TRUE(boxes[0].modal);
   EXPECT_EQ(boxes[0].buttons, 1);
   EXPECT_EQ(win.game().st.phase, kv::boarding);
+}
+
+TEST(Window, AMessageBoxGivesItsTextTheSameMarginOnBothSides) {
+  Window win;
+  win.Start();
+  kv::Game& game = win.game();
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"no passenger aboard", [&] { win.Click_on(Ctl::Command1); }},
+      {"a leg that does not exist",
+       [&] {
+         game.st.phase = kv::flight;
+         win.Click_at({600, 535});
+       }},
+      {"the final score",
+       [&] {
+         game.st.day = 6;
+         win.Click_on(Ctl::Command1);
+       }},
+  };
+  for (const Case& c : cases) {
+    const auto boxes = Answering_boxes(c.act);
+    ASSERT_EQ(boxes.size(), 1u) << c.what;
+    const QRect text = boxes[0].text_rect;
+    ASSERT_FALSE(text.isEmpty()) << c.what;
+    const int left = text.left(), right = boxes[0].width - 1 - text.right();
+    EXPECT_GT(left, 0) << c.what;
+    EXPECT_NEAR(left, right, 1) << c.what << ": \"" << boxes[0].text.toStdString() << '"';
+  }
 }
 
 TEST(Window, TheDaysLogScrollsInABoxThatFitsTheScreenWhileTheBoardShowsTheDaysEnd) {
