@@ -54,6 +54,9 @@ std::string Write_files(const Files& f) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() /
                        ("kvelbit-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  // A folder of the same name may be left over from an earlier run whose
+  // process had the same number; what it holds must not leak into this game.
+  fs::remove_all(dir);
   fs::create_directories(dir);
   const std::pair<const char*, const std::string*> files[] = {
       {"bonus.csv", &f.bonus}, {"map.csv", &f.map}, {"cards.csv", &f.cards}};
