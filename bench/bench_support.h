@@ -8,6 +8,8 @@
 
 namespace kvbench {
 
+// Unlike the tests' hosts it keeps no message: a measured day's end would
+// otherwise grow a list at every repetition.
 struct Null_host : kv::Host {
   std::string folder;
   void Message(const std::string&) override {}

@@ -25,4 +25,4 @@ if ! build-fuzz/fuzz_data_files -max_total_time="$seconds" -timeout=10 -rss_limi
   exit 1
 fi
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-echo "fuzzing: ${runs:-?} inputs in $seconds s, none crashed (report: $log)"
+echo "build-fuzz: libFuzzer ran ${runs:-?} inputs as data files in $seconds s, none crashed (report: $log)"

@@ -4,26 +4,15 @@
 #include <QPixmap>
 
 #include "app/form1.h"
-
-namespace {
-
-struct Quiet_host : kv::Host {
-  std::string folder;
-  void Message(const std::string&) override {}
-  void Fatal(const std::string&) override {}
-  void End_program() override {}
-  std::string Program_folder() override { return folder; }
-  int Seconds_since_midnight() override { return 43210; }
-};
-
-}  // namespace
+#include "tests/robust/play_tools.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc < 2) return 2;
-  Quiet_host host;
+  kvrobust::Quiet_host host;
   host.folder = QCoreApplication::applicationDirPath().toStdString();
+  host.seed = 43210;
   kvapp::Form1 form(host);
   form.show();
   form.activateWindow();

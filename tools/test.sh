@@ -42,13 +42,15 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_tests build-asan "AddressSanitizer, UndefinedBehaviorSanitizer" \
   -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_WITH_APP=ON -DKV_WITH_TESTS=ON
 
-fuzz_seconds=60
-bash tools/fuzz.sh "$fuzz_seconds" || fail "fuzzing the data files"
-fuzz_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/fuzz.log)
+# The fuzz build's own output is shown only when something fails.
+if ! fuzz_out=$(bash tools/fuzz.sh 60 2>&1); then
+  echo "$fuzz_out"
+  fail "fuzzing the data files"
+fi
 passed=$((passed + 1))
 
 echo
 echo "== Verdict =="
 for line in "${verdict[@]}"; do echo "$line"; done
-echo "build-fuzz: libFuzzer ran ${fuzz_runs:-?} inputs as data files in $fuzz_seconds s, none crashed (report: build-fuzz/fuzz.log)"
+echo "${fuzz_out##*$'\n'}"
 echo "tests: $passed passed, 0 failed"
