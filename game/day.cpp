@@ -71,10 +71,13 @@ void Game::Command1_Click() {
   }
 }
 
-// The day's pier is chosen, no cube shows its number, and there is no money
-// to turn one there: no passenger can board any more today.
+// The day's pier is chosen, no cube shows its number, and no money can be had
+// today to turn one there: no passenger can board any more today. Money may
+// still come from the upgrades in hand: with switch 3 on each one spent pays
+// 2$, and with it off the first turns it on and the second pays.
 bool Game::Nobody_can_board() const {
   if (st.pier == 0 || st.cash > 0) return false;
+  if (st.upgrades >= (st.upg3 == 1 ? 1 : 2)) return false;
   for (int i = 1; i <= 10; ++i)
     if (st.cube_val[i] == st.pier) return false;
   return true;

@@ -110,19 +110,20 @@ TEST(Day, BoardingRefusedWhileSomeoneCouldStillBoard) {
   EXPECT_EQ(g->st.n_pass, 1);
 }
 
-// Money found during an empty flight (switch 3 pays for an upgrade) can turn
-// a cube to the pier, but the aeroplane has gone: the cube stays on the board.
+// Nothing pays during an empty flight: nobody is aboard to deliver and no card
+// is assigned. Were money to come all the same, a cube turned to the pier
+// finds the aeroplane gone and stays on the board.
 TEST(Day, NoCubeBoardsAnAeroplaneThatLeftEmpty) {
   auto g = kvtest::New_game();
   Game_state& s = g->st;
   Set_cubes(*g, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5});
-  s.upg3 = 1;
-  g->Click(Ctl::Piers, 6);  // an upgrade
+  g->Click(Ctl::Piers, 6);  // an upgrade, which cannot pay while switch 3 is off
   s.cash = 0;
   g->Click(Ctl::Command1);
   ASSERT_EQ(s.phase, flight);
-  g->Click(Ctl::Check1, 4);  // the upgrade pays 2$, and switch 4 lifts the colour rule
-  EXPECT_EQ(s.cash, 2);
+  g->Click(Ctl::Check1, 4);  // switch 4 lifts the colour rule
+  EXPECT_EQ(s.cash, 0);
+  s.cash = 2;  // given by hand
   g->Click(Ctl::LB_Cub, 9);
   g->Click(Ctl::CMD_down);  // 5 to 6
   g->Click(Ctl::LB_Cub, 9);
@@ -131,6 +132,69 @@ TEST(Day, NoCubeBoardsAnAeroplaneThatLeftEmpty) {
   EXPECT_EQ(s.n_pass, 0);
   g->Click(Ctl::Command1);
   EXPECT_EQ(s.day, 2);
+}
+
+// With no money in hand, the upgrades not yet spent may still pay: with
+// switch 3 on each one spent pays 2$, with it off the first turns it on and
+// the second pays. The aeroplane leaves empty only when none of that can be had.
+TEST(Day, EmptyFlightOnlyWhenNoUpgradeCanPay) {
+  struct Case {
+    const char* name;
+    int upg3;
+    int upgrades;
+    bool flies_empty;
+  } cases[] = {
+      {"switch 3 on, one upgrade", 1, 1, false},
+      {"switch 3 on, no upgrade", 1, 0, true},
+      {"switch 3 off, one upgrade", 0, 1, true},
+      {"switch 3 off, two upgrades", 0, 2, false},
+      {"switch 3 off, three upgrades", 0, 3, false},
+  };
+  for (const auto& c : cases) {
+    auto g = kvtest::New_game();
+    Set_cubes(*g, {2, 2, 3, 3, 4, 4, 5, 5, 6, 6});
+    g->Click(Ctl::Piers, 1);
+    g->st.cash = 0;
+    g->st.upg3 = c.upg3;
+    g->st.upgrades = c.upgrades;
+    g->game.Show_all();
+    g->Click(Ctl::Command1);
+    EXPECT_EQ(g->st.phase, c.flies_empty ? flight : boarding) << c.name;
+    EXPECT_EQ(g->host.messages,
+              c.flies_empty ? std::vector<std::string>{} : std::vector<std::string>{"Выберите хоть одного пассажира"})
+        << c.name;
+  }
+}
+
+// Pier 6 with switch 3 on and the last dollars spent: the upgrade it gives is
+// money, so the button refuses, and the player spends it, turns a cube and boards.
+TEST(Day, AnUpgradeThatPaysLetsACubeBoard) {
+  auto g = kvtest::New_game();
+  Game_state& s = g->st;
+  Set_cubes(*g, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5});
+  s.upg3 = 1;  // taken on an earlier day
+  g->game.Show_all();
+  g->Click(Ctl::Piers, 6);
+  g->Click(Ctl::LB_Cub, 1);
+  for (int turn = 0; turn < 3; ++turn) g->Click(Ctl::CMD_down);  // 1 to 4, the last three dollars
+  g->Click(Ctl::LB_Cub, 1);  // deselected: 4 is not the pier
+  ASSERT_EQ(s.cash, 0);
+  ASSERT_EQ(s.upgrades, 1);
+
+  g->Click(Ctl::Command1);
+  EXPECT_EQ(g->host.messages, std::vector<std::string>{"Выберите хоть одного пассажира"});
+  EXPECT_EQ(s.phase, boarding);
+
+  g->Click(Ctl::Label8, 6);  // the upgrade pays 2$
+  EXPECT_EQ(s.cash, 2);
+  g->Click(Ctl::LB_Cub, 9);
+  g->Click(Ctl::CMD_down);  // 5 to 6
+  g->Click(Ctl::LB_Cub, 9);  // boards
+  EXPECT_EQ(s.seat_color[1], 5);
+  g->Click(Ctl::Command1);
+  EXPECT_EQ(s.phase, tickets);
+  EXPECT_EQ(s.n_pass, 1);
+  EXPECT_EQ(g->host.messages.size(), 1u);
 }
 
 TEST(Day, PromptsForEachPassengerThenTakesOff) {
