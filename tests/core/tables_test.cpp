@@ -151,6 +151,9 @@ TEST(DataFiles, BrokenFilesAreRefusedAtStart) {
        "Файл cards.csv, строка 3: пункт"},
       {"cards destination text", [](kvtest::Files& f) { f.cards.replace(f.cards.find(";3;3;3"), 6, ";3;3;x"); },
        "Файл cards.csv, строка 3: пункт"},
+      // A field of nearly a megabyte is quoted by its first 40 letters, not cut inside one.
+      {"bonus code of a megabyte", [](kvtest::Files& f) { std::string huge; for (int i = 0; i < 500'000; ++i) huge += "Я"; f.bonus.replace(f.bonus.find("3;3;"), 4, "3;" + huge + ";"); },
+       "Файл bonus.csv, строка 3: момент действия карты «ЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯ…» — не число."},
   };
   for (const auto& c : cases) {
     kvtest::Files f = good;
@@ -163,9 +166,32 @@ TEST(DataFiles, BrokenFilesAreRefusedAtStart) {
     EXPECT_NE(host.fatals[0].find(c.expect), std::string::npos) << c.name << ": " << host.fatals[0];
     EXPECT_EQ(host.fatals[0].find("строка 1: файл кончился"), std::string::npos) << c.name;
     EXPECT_TRUE(host.fatals[0].ends_with(". Игра не может начаться.")) << c.name << ": " << host.fatals[0];
+    // One short line, whatever the file holds.
+    EXPECT_EQ(host.fatals[0].find_first_of("\r\n"), std::string::npos) << c.name;
+    EXPECT_LT(host.fatals[0].size(), 300 + host.folder.size()) << c.name;
     EXPECT_TRUE(g.Over()) << c.name;
     g.Click(Ctl::Command1, 0);  // a refused game takes no click
     EXPECT_TRUE(host.messages.empty()) << c.name;
+  }
+}
+
+// A refusal quotes at most 40 letters of a field, and nothing in the field can
+// break its one line.
+TEST(DataFiles, ARefusalQuotesAShortPieceOfTheField) {
+  std::string forty;
+  for (int i = 0; i < 40; ++i) forty += "ж";
+  struct Case {
+    std::string kind;
+    std::string quoted;
+  } cases[] = {
+      {forty, "«" + forty + "»"},
+      {forty + "ж", "«" + forty + "…»"},
+      {"2\v", "«2\uFFFD»"},
+      {"\u2028" "2", "«\uFFFD" "2»"},
+  };
+  for (const auto& c : cases) {
+    const Csv_table t = Parse_csv("a;1;" + c.kind + ";1\n" + StrDup("a;1;1;1\n", 5));
+    EXPECT_EQ(Check_cards(t), "Файл cards.csv, строка 1: вид карты " + c.quoted + " должен быть 1, 2 или 3.");
   }
 }
 
