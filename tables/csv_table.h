@@ -58,8 +58,8 @@ struct Load_result {
 };
 // The table that a data file's bytes hold, or why they hold none.
 Load_result Csv_from_bytes(const std::string& bytes, const std::string& file_name);
-// Reads folder + "/" + file_name: missing, unreadable, too large or spoilt
-// UTF-8 gives an error and no table.
+// Reads folder + "/" + file_name: missing, unreadable, too large, spoilt
+// UTF-8 or a line ending in CR alone gives an error and no table.
 Load_result Load_csv(const std::string& folder, const std::string& file_name);
 
 // The format of each file, as the game reads it. Empty when the table is fine;

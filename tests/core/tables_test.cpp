@@ -154,6 +154,10 @@ TEST(DataFiles, BrokenFilesAreRefusedAtStart) {
       // A field of nearly a megabyte is quoted by its first 40 letters, not cut inside one.
       {"bonus code of a megabyte", [](kvtest::Files& f) { std::string huge; for (int i = 0; i < 500'000; ++i) huge += "Я"; f.bonus.replace(f.bonus.find("3;3;"), 4, "3;" + huge + ";"); },
        "Файл bonus.csv, строка 3: момент действия карты «ЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯ…» — не число."},
+      {"cards lines ending in CR alone", [](kvtest::Files& f) { for (char& c : f.cards) if (c == '\n') c = '\r'; },
+       "Файл cards.csv, строка 1: строка кончается знаком CR без LF"},
+      {"bonus one line ending in CR alone", [](kvtest::Files& f) { f.bonus[f.bonus.find("\n5;")] = '\r'; },
+       "Файл bonus.csv, строка 4: строка кончается знаком CR без LF"},
   };
   for (const auto& c : cases) {
     kvtest::Files f = good;
