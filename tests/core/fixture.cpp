@@ -2,9 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
-#include <unistd.h>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace kvtest {
 
@@ -49,15 +53,57 @@ Files Small_files() {
   return f;
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The data folders of the test that runs, in one folder of this process's own
+// under the temporary folder; it goes when the test ends, passed or failed.
+class Data_folders : public testing::EmptyTestEventListener {
+ public:
+  fs::path Next() {
+    if (root_.empty()) {
+      std::string pattern = (fs::temp_directory_path() / "kvelbit-test-XXXXXX").string();
+      if (::mkdtemp(pattern.data()) == nullptr)
+        throw fs::filesystem_error("no folder for the data files", pattern,
+                                   std::error_code(errno, std::generic_category()));
+      root_ = pattern;
+    }
+    return root_ / std::to_string(++count_);
+  }
+  void OnTestEnd(const testing::TestInfo&) override { Remove(); }
+  // And at exit, for folders made outside any test.
+  ~Data_folders() override { Remove(); }
+
+ private:
+  void Remove() {
+    if (root_.empty()) return;
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    if (ec) std::cerr << "cannot remove " << root_ << ": " << ec.message() << '\n';
+    root_.clear();
+  }
+  fs::path root_;
+  int count_ = 0;
+};
+
+// Google Test owns and deletes the listeners given to it.
+Data_folders& The_data_folders() {
+  static Data_folders* folders = [] {
+    auto* f = new Data_folders;
+    testing::UnitTest::GetInstance()->listeners().Append(f);
+    return f;
+  }();
+  return *folders;
+}
+// Listening from the start, before the first test.
+[[maybe_unused]] const bool listening = (The_data_folders(), true);
+
+}  // namespace
+
 std::string Write_files(const Files& f) {
-  static int counter = 0;
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() /
-                       ("kvelbit-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-  // A folder of the same name may be left over from an earlier run whose
-  // process had the same number; what it holds must not leak into this game.
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = The_data_folders().Next();
+  fs::create_directory(dir);
   const std::pair<const char*, const std::string*> files[] = {
       {"bonus.csv", &f.bonus}, {"map.csv", &f.map}, {"cards.csv", &f.cards}};
   for (const auto& [name, text] : files) {
