@@ -1,24 +1,96 @@
 #include "play_tools.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
+#include <system_error>
 
 namespace kvrobust {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a signal handler removes, laid down beforehand as plain text, since
+// the handler may do no more than unlink and rmdir. Removed last in, first
+// out: the scratch folder comes first, each data set's folder before its files.
+constexpr int Max_doomed = 256;
+constexpr std::size_t Path_room = 1024;
+char doomed[Max_doomed][Path_room];
+volatile std::sig_atomic_t doomed_count = 0;
+
+void Doom(const fs::path& p) {
+  const std::string s = p.string();
+  if (doomed_count >= Max_doomed || s.size() >= Path_room) return;  // still removed at a normal exit
+  std::memcpy(doomed[doomed_count], s.c_str(), s.size() + 1);
+  doomed_count = doomed_count + 1;
+}
+
+extern "C" void Remove_and_end(int sig) {
+  for (int i = doomed_count - 1; i >= 0; --i)
+    if (::unlink(doomed[i]) != 0) ::rmdir(doomed[i]);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+const char* const Data_files[] = {"bonus.csv", "map.csv", "cards.csv"};
+
+// This process's own folder under the temporary folder, gone at exit.
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (fs::temp_directory_path() / "kvelbit-play-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw fs::filesystem_error("no scratch folder", pattern, std::error_code(errno, std::generic_category()));
+    root_ = pattern;
+    Doom(root_);
+  }
+  ~Scratch() {
+    doomed_count = 0;
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  // The folder of a data set, made at its first use.
+  fs::path Folder(const std::string& name) {
+    const fs::path dir = root_ / name;
+    if (names_.insert(name).second) {
+      fs::create_directory(dir);
+      Doom(dir);
+      for (const char* f : Data_files) Doom(dir / f);
+    }
+    return dir;
+  }
+
+ private:
+  fs::path root_;
+  std::set<std::string> names_;
+};
+
+Scratch& The_scratch() {
+  static Scratch scratch;
+  return scratch;
+}
+
+}  // namespace
+
 std::string Write_data(const std::string& name, const std::string& bonus, const std::string& map,
                        const std::string& cards) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("kvelbit-" + std::to_string(::getpid()) + "-" + name);
-  fs::create_directories(dir);
-  std::ofstream(dir / "bonus.csv", std::ios::binary) << bonus;
-  std::ofstream(dir / "map.csv", std::ios::binary) << map;
-  std::ofstream(dir / "cards.csv", std::ios::binary) << cards;
+  const fs::path dir = The_scratch().Folder(name);
+  const std::string* texts[] = {&bonus, &map, &cards};
+  for (int k = 0; k < 3; ++k) std::ofstream(dir / Data_files[k], std::ios::binary) << *texts[k];
   return dir.string();
 }
 
+void Remove_data_on_signal() {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, Remove_and_end);
+}
 long Play_randomly(kv::Game& game, unsigned seed, long max_clicks, std::string& breach) {
   using kv::Ctl;
   std::mt19937 rng(seed);

@@ -20,9 +20,16 @@ struct Quiet_host : kv::Host {
   int Seconds_since_midnight() override { return seed; }
 };
 
-// Writes the three files into a fresh folder under the system's temporary folder.
+// Writes the three files into the folder `name` inside this process's own
+// scratch folder, made under the system's temporary folder at the first call
+// and removed with everything in it when the process exits. Writing the same
+// name again replaces the files.
 std::string Write_data(const std::string& name, const std::string& bonus, const std::string& map,
                        const std::string& cards);
+
+// The scratch folder goes also when the process is interrupted, terminated or
+// hung up; for a program that owns those signals (the fuzzer keeps its own).
+void Remove_data_on_signal();
 
 // Clicks at random until the game ends or max_clicks have been made. Every
 // click is followed by the invariant check; the first breach is returned in
