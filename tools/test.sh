@@ -10,6 +10,13 @@ install_missing cmake g++ make libgtest-dev libbenchmark-dev clang libclang-rt-1
   qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool python3-xlib
 
 jobs=$(nproc)
+
+# Every test runs with a temporary folder of this run's own, and Qt's runtime
+# folder beside it: whatever a test leaves behind shows there at the end.
+run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/kvelbit-run-XXXXXX")
+trap 'rm -rf "$run_tmp"' EXIT
+mkdir -m 700 "$run_tmp/tmp" "$run_tmp/runtime"
+export TMPDIR="$run_tmp/tmp" XDG_RUNTIME_DIR="$run_tmp/runtime"
 verdict=()
 passed=0
 
@@ -48,6 +55,15 @@ if ! fuzz_out=$(bash tools/fuzz.sh 60 2>&1); then
   fail "fuzzing the data files"
 fi
 passed=$((passed + 1))
+
+left=$(find "$TMPDIR" "$XDG_RUNTIME_DIR" -mindepth 1)
+if [ -n "$left" ]; then
+  echo
+  echo "$left"
+  echo "FAILED: the tests left the files above in the temporary folders"
+  exit 1
+fi
+verdict+=("the temporary folder: the tests left nothing in it")
 
 echo
 echo "== Verdict =="
