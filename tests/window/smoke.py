@@ -8,6 +8,8 @@
    box; once that is answered, the program ends with a non-zero status.
 
 Usage: smoke.py path/to/kvelbit
+Ends with status 77, which ctest counts as skipped, on a machine without Xvfb,
+xdotool or python3-xlib.
 """
 import os
 import shutil
@@ -16,16 +18,30 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, display, protocol
+try:
+    from Xlib import X, display, protocol
+except ImportError:
+    X = display = protocol = None
 
 TITLE = "Квелбит"
 PIER_1 = (280 + 16, 96 + 16)
 YELLOW = (255, 255, 0)
 
 
+SKIPPED = 77
+
+
 def fail(msg):
     print("FAIL:", msg)
     sys.exit(1)
+
+
+def missing_tools():
+    """What this machine lacks to run the test, by package name."""
+    missing = [pkg for pkg, cmd in (("xvfb", "Xvfb"), ("xdotool", "xdotool")) if shutil.which(cmd) is None]
+    if X is None:
+        missing.append("python3-xlib")
+    return missing
 
 
 def start_xvfb():
@@ -152,6 +168,10 @@ def main():
     if len(sys.argv) != 2:
         fail(__doc__)
     exe = os.path.abspath(sys.argv[1])
+    missing = missing_tools()
+    if missing:
+        print("SKIP: no virtual X server to run the window in; install %s" % " ".join(missing))
+        sys.exit(SKIPPED)
     xvfb, name = start_xvfb()
     try:
         env = dict(os.environ, DISPLAY=name)
