@@ -25,10 +25,27 @@ def run(program, kind, env):
     return elapsed, usage.ru_maxrss
 
 
+USAGE = "usage: tools/bench_startup.py BUILD_DIR [RUNS]   (RUNS: a whole number from 1, 20 when left out)"
+
+
+def usage(why=None):
+    if why:
+        print("bench_startup.py: " + why, file=sys.stderr)
+    print(USAGE, file=sys.stderr)
+    sys.exit(2)
+
+
 def main():
+    if len(sys.argv) not in (2, 3):
+        usage()
     build = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    runs = sys.argv[2] if len(sys.argv) > 2 else "20"
+    if not runs.isdigit() or int(runs) < 1:
+        usage("RUNS is %r, not a whole number from 1" % runs)
+    runs = int(runs)
     program = os.path.join(build, "first_paint")
+    if not os.access(program, os.X_OK):
+        usage("%s has no first_paint; build it with -DKV_WITH_APP=ON" % build)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     times = {"game": [], "bare": []}
     peaks = {"game": [], "bare": []}
