@@ -150,13 +150,19 @@ TEST(FinalScore, TotalsAndLines) {
     int cash, xmas, upg7;
     std::vector<int> counts;  // color_count 1 to 6
     int towns;
+    const char* lines;  // the four after "Подсчет очков:" and the hyphens
     int total;
   } cases[] = {
-      {10, 0, 0, {0, 0, 0, 0, 0, 0}, 0, 10},
-      {10, 2, 0, {1, 0, 0, 0, 0, 0}, 1, 13},
-      {10, 0, 0, {4, 4, 0, 0, 0, 0}, 2, 15},
-      {10, 0, 0, {4, 0, 0, 0, 0, 5}, 10, 52},
-      {10, 0, 1, {4, 0, 0, 0, 0, 5}, 13, 57},
+      {10, 0, 0, {0, 0, 0, 0, 0, 0}, 0,
+       "Наличность: 10$\r\nРождественский бонус: 0$\r\nБонус за кубики: 0$\r\nБонус за посещенные города: 0$\r\n", 10},
+      {10, 2, 0, {1, 0, 0, 0, 0, 0}, 1,
+       "Наличность: 10$\r\nРождественский бонус: 2$\r\nБонус за кубики: 1$\r\nБонус за посещенные города: 0$\r\n", 13},
+      {10, 0, 0, {4, 4, 0, 0, 0, 0}, 2,
+       "Наличность: 10$\r\nРождественский бонус: 0$\r\nБонус за кубики: 4$\r\nБонус за посещенные города: 1$\r\n", 15},
+      {10, 0, 0, {4, 0, 0, 0, 0, 5}, 10,
+       "Наличность: 10$\r\nРождественский бонус: 0$\r\nБонус за кубики: 5$\r\nБонус за посещенные города: 37$\r\n", 52},
+      {10, 0, 1, {4, 0, 0, 0, 0, 5}, 13,
+       "Наличность: 10$\r\nРождественский бонус: 0$\r\nБонус за кубики: 10$\r\nБонус за посещенные города: 37$\r\n", 57},
   };
   for (const auto& c : cases) {
     auto g = kvtest::New_game();
@@ -168,15 +174,45 @@ TEST(FinalScore, TotalsAndLines) {
     for (int loc = 1; loc <= c.towns; ++loc) s.visited[loc] = 1;
     g->game.Final_score();
     EXPECT_EQ(s.cash, c.total);
-    EXPECT_EQ(g->host.messages.back(), "Неделя закончена. Вы заработали " + Num(c.total) + "$");
+    EXPECT_EQ(g->host.messages.back(), "Неделя закончена. Вы заработали  " + std::to_string(c.total) + "$");
     EXPECT_TRUE(g->host.ended);
-    const int towns_bonus[14] = {0, 0, 1, 2, 4, 7, 11, 16, 22, 29, 37, 37, 37, 37};
-    int cube = 0;
-    for (int v : c.counts) cube = std::max(cube, v);
-    cube *= c.upg7 + 1;
-    EXPECT_EQ(s.log_text, "Подсчет очков:\r\n--------------\r\nНаличность:" + Num(c.cash) +
-                              "$\r\nРождественский бонус:" + Num(c.xmas) + "$\r\nБонус за кубики:" + Num(cube) +
-                              "$\r\nБонус за посещенные города:" + Num(towns_bonus[c.towns]) + "$\r\n");
+    EXPECT_EQ(s.log_text, std::string("Подсчет очков:\r\n--------------\r\n") + c.lines);
+  }
+}
+
+// Every count of visited places, and places that are not the first ones.
+TEST(FinalScore, TownBonusForEachCountOfVisitedPlaces) {
+  struct Case {
+    std::vector<int> visited;
+    int bonus;
+  } cases[] = {
+      {{}, 0},
+      {{7}, 0},
+      {{1, 13}, 1},
+      {{2, 3, 4}, 2},
+      {{1, 2, 3, 4}, 4},
+      {{9, 10, 11, 12, 13}, 7},
+      {{1, 2, 3, 4, 5, 6}, 11},
+      {{1, 2, 3, 4, 5, 6, 7}, 16},
+      {{1, 2, 3, 4, 5, 6, 7, 8}, 22},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 29},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 37},
+      {{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 37},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 37},
+  };
+  for (const auto& c : cases) {
+    auto g = kvtest::New_game();
+    Game_state& s = g->st;
+    s.cash = 5;
+    s.xmas_bonus = 0;
+    s.color_count.Fill(0);
+    for (int loc : c.visited) s.visited[loc] = 1;
+    g->game.Final_score();
+    const std::string places = std::to_string(c.visited.size()) + " places";
+    EXPECT_EQ(s.cash, 5 + c.bonus) << places;
+    EXPECT_NE(s.log_text.find("\r\nБонус за посещенные города: " + std::to_string(c.bonus) + "$\r\n"),
+              std::string::npos)
+        << places << ":\n" << s.log_text;
   }
 }
 

@@ -149,20 +149,22 @@ TEST(WholeGame, SixDaysByClicks) {
   EXPECT_GE(t.upgrades_spent, 1);
   EXPECT_GE(t.deliveries, 3);
 
-  // The final score: the six lines agree with what the week left behind.
+  // The final score of this week, added up by hand: the largest counter is
+  // the grey one at 3 (switch 7 off), three places were delivered to (town
+  // bonus 2), no Christmas bonus: 28 + 0 + 3 + 2 = 33.
   const Game_state& s = g->st;
-  int cube = 0, towns = 0;
-  for (int i = 1; i <= 6; ++i) cube = std::max(cube, s.color_count[i]);
-  if (s.upg7) cube *= 2;
-  for (int loc = 1; loc <= 13; ++loc) towns += s.visited[loc];
-  const int town_bonus[14] = {0, 0, 1, 2, 4, 7, 11, 16, 22, 29, 37, 37, 37, 37};
-  const int before = s.cash - s.xmas_bonus - cube - town_bonus[towns];
+  std::vector<int> counts, visited;
+  for (int i = 1; i <= 6; ++i) counts.push_back(s.color_count[i]);
+  for (int loc = 1; loc <= 13; ++loc)
+    if (s.visited[loc]) visited.push_back(loc);
+  EXPECT_EQ(counts, (std::vector<int>{0, 2, 0, 0, 0, 3}));
+  EXPECT_EQ(s.upg7, 0);
+  EXPECT_EQ(visited, (std::vector<int>{2, 4, 5}));
   EXPECT_EQ(Last_lines(s.log_text, 6),
-            "Подсчет очков:\r\n--------------\r\nНаличность:" + Num(before) + "$\r\nРождественский бонус:" +
-                Num(s.xmas_bonus) + "$\r\nБонус за кубики:" + Num(cube) + "$\r\nБонус за посещенные города:" +
-                Num(town_bonus[towns]) + "$\r\n");
-  EXPECT_EQ(g->host.messages.back(), "Неделя закончена. Вы заработали " + Num(s.cash) + "$");
-  EXPECT_GT(s.cash, 3);
+            "Подсчет очков:\r\n--------------\r\nНаличность: 28$\r\nРождественский бонус: 0$\r\n"
+            "Бонус за кубики: 3$\r\nБонус за посещенные города: 2$\r\n");
+  EXPECT_EQ(g->host.messages.back(), "Неделя закончена. Вы заработали  33$");
+  EXPECT_EQ(s.cash, 33);
 }
 
 TEST(WholeGame, OneSeedOneGame) {
