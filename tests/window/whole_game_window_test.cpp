@@ -21,25 +21,18 @@ namespace {
 
 constexpr int Seed = 4242;
 
-// The game's text as the screen shows it: a carriage return and line feed is one line break.
-QString On_screen(const std::string& text) {
-  QString s = QString::fromStdString(text);
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return s;
-}
-
-// A number as the game joins it into a text: one leading blank when not negative.
-QString Num(int n) { return n >= 0 ? QStringLiteral(" %1").arg(n) : QString::number(n); }
-
 const QString Boarding = QStringLiteral("Набираем пассажиров");
 const QString Flying = QStringLiteral("Полетели. Нажмите, когда прилетите.");
 const QString Map_choice = QStringLiteral("Выберите пункт назначения на карте");
 const QString Refused = QStringLiteral("Нельзя лететь туда");
-QString Tickets_prompt(int pass) { return "Выберите маршруты для " + Num(pass) + " пассажира и нажмите сюда."; }
-QString Discard_prompt(int limit) { return "Сбросьте лишние карты до " + Num(limit); }
+// A number joined into a caption brings its own leading blank.
+QString Tickets_prompt(int pass) {
+  return QStringLiteral("Выберите маршруты для  %1 пассажира и нажмите сюда.").arg(pass);
+}
+QString Discard_prompt(int limit) { return QStringLiteral("Сбросьте лишние карты до  %1").arg(limit); }
 
-// What a delivery to a town is worth.
-int Worth(int loc) { return loc <= 11 ? loc : 2 * loc - 10; }
+// What a delivery to each place is worth: its number, and more for the two furthest.
+constexpr int Worth[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 16};
 
 int Count(const QString& text, const QString& what) { return static_cast<int>(text.count(what)); }
 
@@ -107,7 +100,7 @@ class Player {
       EXPECT_EQ(b.buttons, 1) << what << ": " << b.text.toStdString();
       texts << b.text;
     }
-    EXPECT_EQ(Log_box(), On_screen(st_.log_text)) << "after " << what;
+    EXPECT_EQ(Log_box(), kvapp::To_display(st_.log_text)) << "after " << what;
     const QString caption = Caption();
     if (t_.prompts.isEmpty() || t_.prompts.back() != caption) t_.prompts << caption;
     return texts;
@@ -218,7 +211,7 @@ class Player {
     int choice = 2;
     for (int loc = 2; loc <= 13; ++loc) {
       const int cost = Route(1, loc).second;
-      if (cost > 0 && cost <= fuel && Worth(loc) > Worth(choice)) choice = loc;
+      if (cost > 0 && cost <= fuel && Worth[loc] > Worth[choice]) choice = loc;
     }
     return choice;
   }
@@ -277,11 +270,11 @@ class Player {
             << "the token stands on the town";
         const QString added = Log_box().mid(before);
         for (int s : arriving) {
-          EXPECT_TRUE(added.contains("Пассажир " + Num(s) + " долетел в " + Text(Ctl::LB_Location, step)))
+          EXPECT_TRUE(added.contains(QStringLiteral("Пассажир  %1 долетел в ").arg(s) + Text(Ctl::LB_Location, step)))
               << added.toStdString();
           EXPECT_EQ(Seat_destination(s), 0);
           ++t_.deliveries;
-          best_ = std::max(best_, Worth(step));
+          best_ = std::max(best_, Worth[step]);
           visited_.push_back(step);
         }
       }
@@ -364,13 +357,18 @@ class Player {
     std::sort(visited_.begin(), visited_.end());
     EXPECT_EQ(towns, std::unique(visited_.begin(), visited_.end()) - visited_.begin())
         << "the towns delivered to are greyed on the map";
-    static const int town_bonus[14] = {0, 0, 1, 2, 4, 7, 11, 16, 22, 29, 37, 37, 37, 37};
-    const QString score = "Подсчет очков:\n--------------\nНаличность:" + Num(money) +
-                          "$\nРождественский бонус:" + Num(xmas) + "$\nБонус за кубики:" + Num(cubes) +
-                          "$\nБонус за посещенные города:" + Num(town_bonus[towns]) + "$\n";
-    EXPECT_EQ(Log_box().mid(before_score), score);
+    // This week's score, added up by hand: 76 dollars in cash, no Christmas
+    // bonus, 4 for the grey counter (the largest of 3 3 0 0 0 4, switch 7 off)
+    // and 7 for the five places delivered to: 76 + 0 + 4 + 7 = 87.
+    EXPECT_EQ(money, 76);
+    EXPECT_EQ(xmas, 0);
+    EXPECT_EQ(cubes, 4);
+    EXPECT_EQ(towns, 5);
+    EXPECT_EQ(Log_box().mid(before_score),
+              "Подсчет очков:\n--------------\nНаличность: 76$\nРождественский бонус: 0$\nБонус за кубики: 4$\n"
+              "Бонус за посещенные города: 7$\n");
     EXPECT_EQ(during, Log_box()) << "the score stands in the log box while the box is open";
-    EXPECT_EQ(box, "Неделя закончена. Вы заработали " + Num(money + xmas + cubes + town_bonus[towns]) + "$");
+    EXPECT_EQ(box, "Неделя закончена. Вы заработали  87$");
     EXPECT_EQ(Caption(), Flying) << "the window is not refreshed for a new day";
   }
 
