@@ -4,13 +4,6 @@ using namespace kv;
 
 namespace {
 
-TEST(Day, BoardingCannotEndWithoutAPassenger) {
-  auto g = kvtest::New_game();
-  g->Click(Ctl::Command1);
-  EXPECT_EQ(g->host.messages, std::vector<std::string>{"Выберите хоть одного пассажира"});
-  EXPECT_EQ(g->st.phase, boarding);
-}
-
 // Gives the cubes these values, 1 to 10 in order, and lays them out.
 void Set_cubes(kvtest::Test_game& g, std::initializer_list<int> values) {
   int i = 1;
@@ -90,7 +83,9 @@ TEST(Day, BoardingRefusedWhileSomeoneCouldStillBoard) {
     g->st.cash = c.cash;
     g->Click(Ctl::Command1);
     EXPECT_EQ(g->st.phase, c.flies_empty ? flight : boarding) << c.name;
-    EXPECT_EQ(g->host.messages.size(), c.flies_empty ? 0u : 1u) << c.name;
+    EXPECT_EQ(g->host.messages, c.flies_empty ? std::vector<std::string>{}
+                                              : std::vector<std::string>{"Выберите хоть одного пассажира"})
+        << c.name;
   }
 
   // With the last dollar the cube comes to the pier and boards after all.
@@ -218,23 +213,30 @@ TEST(Day, PromptsForEachPassengerThenTakesOff) {
 
 TEST(Day, TakeOffFuel) {
   struct Case {
-    int fuel, passengers, fuel_plus, after;
+    int fuel;
+    std::initializer_list<int> cubes;  // those that board
+    int fuel_plus, after;
   } cases[] = {
-      {4, 1, 0, 7}, {2, 1, 1, 6}, {4, 4, 0, 4}, {9, 4, 0, 7}, {3, 2, 3, 7}, {0, 4, 2, 2},
+      {4, {1}, 0, 7}, {2, {1}, 1, 6}, {4, {1, 3, 5, 7}, 0, 4}, {9, {1, 3, 5, 7}, 0, 7}, {3, {1, 3}, 3, 7},
+      {0, {1, 3, 5, 7}, 2, 2},
   };
   for (const auto& c : cases) {
     auto g = kvtest::New_game();
-    g->st.fuel = c.fuel;
     g->st.fuel_plus = c.fuel_plus;
-    g->st.upg4 = 1;
-    std::initializer_list<int> four = {1, 3, 5, 7};
-    g->To_tickets(1, four);
-    // keep only the wanted number aboard
-    g->st.n_pass = c.passengers;
-    for (int p = 1; p <= 4; ++p) g->st.seat_dest[p] = 2;
-    for (int p = 1; p <= c.passengers; ++p) g->game.Command1_Click();
+    g->st.upg4 = 1;  // cubes of any colour board together
+    g->To_tickets(1, c.cubes);
+    ASSERT_EQ(g->st.n_pass, static_cast<int>(c.cubes.size()));
+    g->Set_hand({});  // no card bonus at take-off
+    g->st.fuel = c.fuel;
+    // Each passenger's destination chosen on the map, then the next press.
+    for (std::size_t p = 1; p <= c.cubes.size(); ++p) {
+      g->Click(Ctl::Command1);
+      ASSERT_EQ(g->st.phase, map_choice);
+      g->Click(Ctl::LB_Location, 2);
+      g->Click(Ctl::Command1);
+    }
     EXPECT_EQ(g->st.phase, flight);
-    EXPECT_EQ(g->st.fuel, c.after) << c.fuel << " " << c.passengers << " " << c.fuel_plus;
+    EXPECT_EQ(g->st.fuel, c.after) << c.fuel << " " << c.cubes.size() << " " << c.fuel_plus;
   }
 }
 
@@ -286,7 +288,6 @@ TEST(Day, NewDayDiscardsDownToTheLimit) {
   } cases[] = {{2, discard}, {1, boarding}, {0, boarding}};
   for (const auto& c : cases) {
     auto g = kvtest::New_game();
-    std::vector<int> hand;
     g->Set_hand({});
     for (int k = 1; k <= c.kept_in_hand; ++k) g->game.Draw_card();
     End_a_day(*g);
