@@ -1,7 +1,6 @@
 // A game from the shipped data files in a prepared moment of play, restored
 // before every measured click, and a host that answers without a box.
 #pragma once
-#include <initializer_list>
 #include <string>
 
 #include "game/game.h"

@@ -168,10 +168,6 @@ TEST(FuelForCards, ButtonDoesNothingOutsideTickets) {
   EXPECT_EQ(g->bd.Label8[3].fore, White);
 }
 
-}  // namespace
-
-namespace {
-
 // With switch 1 every slot without a cross is a candidate, empty ones too; an
 // empty slot as the one candidate gives no card, so the map decides.
 TEST(Tickets, SwitchOneWithAnEmptySlotAsTheOnlyCandidate) {
