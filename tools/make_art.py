@@ -644,9 +644,9 @@ COMPASS = (742, 86, 26)
 LEGEND = (616, 689, 134, 18)       # left, top, width, height
 
 
-def board_svg(legs):
-    dice = Dice(2718)
-    defs = [
+def board_defs():
+    """The gradients that the board picture uses."""
+    return [
         lin_grad("land", [(0, "#EEF2EF"), (0.16, "#DCE6D2"), (0.34, "#C5D6A2"),
                           (0.65, "#AFC786"), (1, "#9AB673")]),
         lin_grad("lake", [(0, "#2F6E9E"), (0.75, "#4B8DBF"), (1, "#62A3CF")],
@@ -661,8 +661,12 @@ def board_svg(legs):
         lin_grad("sign", [(0, "#9C6535"), (1, "#6E421D")]),
         rad_grad("coin", [(0, "#FFE792"), (0.7, "#F2C230"), (1, "#C99712")], 0.4, 0.35, 0.65),
     ]
-    out = []
 
+
+def land_and_water(dice):
+    """The land with its hills and snow, the rivers, the small lakes and the big
+    lake with its beach."""
+    out = []
     # Land, with a pale snowy north and greener south.
     out.append(tag("rect", x=0, y=0, width=BOARD_W, height=BOARD_H, fill="url(#land)"))
 
@@ -705,10 +709,14 @@ def board_svg(legs):
     out.append(tag("path", d=shore_d + " L0,0 Z", fill="url(#lake)"))
     out.append(tag("path", d=shore_d, fill="none", stroke="#A9D2EC", stroke_width=2.5,
                    stroke_linejoin="round"))
+    return out
 
-    # --- what keeps the scenery clear (trees, hills, waves) -------------
+
+def scenery_clearance(legs):
+    """A test of whether scenery of a given reach may stand at a point: clear of
+    the lake, the cards, the legs, the rivers, the week track and every panel."""
     cards = {i: card_box(i) for i in range(1, len(LOCATIONS) + 1)}
-    leg_lines = [(card_centre(a), card_centre(b)) for a, b, *_ in legs]
+    leg_segments = [(card_centre(a), card_centre(b)) for a, b, *_ in legs]
     river_pts = [sample_curve(r) for r in RIVERS]
     track = week_track_poly()
 
@@ -721,7 +729,7 @@ def board_svg(legs):
             x0, y0, x1, y1 = body
             if x0 - pad <= x <= x1 + pad and y0 - pad - 14 <= y <= y1 + pad:
                 return False
-        for (ax, ay), (bx, by) in leg_lines:
+        for (ax, ay), (bx, by) in leg_segments:
             if seg_dist(x, y, ax, ay, bx, by) < 7 + pad * 0.5:
                 return False
         for rp in river_pts:
@@ -746,7 +754,12 @@ def board_svg(legs):
             return False
         return True
 
-    # Mountains in the north and east.
+    return clear_of_map
+
+
+def mountains(dice, clear_of_map):
+    """Mountains in the north and east, and where they stand."""
+    out = []
     peaks = []
     for _ in range(400):
         if len(peaks) >= 30:
@@ -771,8 +784,12 @@ def board_svg(legs):
                                               (x + s * 0.12, y - h * 0.52),
                                               (x - s * 0.1, y - h * 0.66)]),
                        fill="#FFFFFF"))
+    return out, peaks
 
-    # Spruce forests on the southern and middle land.
+
+def forests(dice, clear_of_map, peaks):
+    """Spruce forests on the southern and middle land, clear of the mountains."""
+    out = []
     trees = []
     for _ in range(3000):
         if len(trees) >= 170:
@@ -795,8 +812,12 @@ def board_svg(legs):
             (x + s * 0.85, y - s * 0.35), (x + s * 0.12, y - s * 0.35), (x + s * 0.12, y),
             (x - s * 0.12, y), (x - s * 0.12, y - s * 0.35), (x - s * 0.85, y - s * 0.35),
             (x - s * 0.32, y - s * 1.2), (x - s * 0.55, y - s * 1.2)]), fill=dark))
+    return out
 
-    # Waves on the lake, where no jetty lies.
+
+def lake_waves(dice):
+    """Waves on the lake, where no jetty lies."""
+    out = []
     jetty_rows = [(CUBE_ROW_TOP0 + CUBE_ROW_STEP * k - 10, CUBE_ROW_TOP0 + CUBE_ROW_STEP * k + 40)
                   for k in range(6)]
     waves = []
@@ -815,8 +836,12 @@ def board_svg(legs):
         out.append(tag("path", d="M%s,%s q4,-4 8,0 t8,0" % (num(x), num(y)), fill="none",
                        stroke="#CFE6F5", stroke_width=1.3, stroke_opacity=0.7,
                        stroke_linecap="round"))
+    return out
 
-    # --- the aeroplane card with its four seats ------------------------
+
+def plane_card():
+    """The aeroplane card with its four seats."""
+    out = []
     px0, py0, px1, py1 = PLANE_CARD
     out.append(rounded_rect(px0 + 2, py0 + 3, px1 - px0, py1 - py0, 7, fill="#000000",
                             fill_opacity=0.25))
@@ -834,8 +859,12 @@ def board_svg(legs):
         out.append(rounded_rect(cx - 13.5, cy - 13.5, 27, 27, 4, fill="#FFFFFF",
                                 stroke="#2C4A6E", stroke_width=1.4))
         out.append(text(cx, cy + 4.5, str(s + 1), 12, "#9DB6CF", "bold"))
+    return out
 
-    # --- the quay, the jetties and the piers ---------------------------
+
+def quay_and_piers():
+    """The quay, the jetties where the cubes wait and the squares under the piers."""
+    out = []
     out.append(tag("rect", x=1, y=QUAY_Y0, width=QUAY_X1 - 1, height=QUAY_Y1 - QUAY_Y0,
                    fill="url(#woodh)", stroke="#5C3614", stroke_width=1.5))
     for y in range(QUAY_Y0 + 9, QUAY_Y1, 9):
@@ -885,17 +914,26 @@ def board_svg(legs):
         out.append(tag("circle", cx=BUOY_X, cy=by, r=BUOY_R, fill="#FFFFFF",
                        stroke="#B3261E", stroke_width=2.2))
         out.append(text(BUOY_X, by + 3.8, str(k + 1), 10.5, "#1F2F4F", "bold"))
+    return out
 
-    # --- the legs, under the cards --------------------------------------
-    for (ax, ay), (bx, by) in leg_lines:
+
+def leg_lines(legs):
+    """The legs, drawn under the cards."""
+    lines = [(card_centre(a), card_centre(b)) for a, b, *_ in legs]
+    out = []
+    for (ax, ay), (bx, by) in lines:
         out.append(tag("line", x1=ax, y1=ay, x2=bx, y2=by, stroke="#FFFFFF",
                        stroke_width=5.5, stroke_opacity=0.55, stroke_linecap="round"))
         out.append(tag("line", x1=ax, y1=ay, x2=bx, y2=by, stroke="#6B3F1F",
                        stroke_width=2.4, stroke_dasharray="7,4", stroke_linecap="butt"))
+    return out
 
-    # --- the location cards --------------------------------------------
+
+def location_cards():
+    """The cards under the location captions, with their marker tabs."""
+    out = []
     for i in range(1, len(LOCATIONS) + 1):
-        body, tab = cards[i]
+        body, tab = card_box(i)
         _, L, T, W, H = LOCATIONS[i - 1]
         d = card_path(body, tab)
         out.append(tag("path", d=d, fill="#000000", fill_opacity=0.25,
@@ -912,10 +950,12 @@ def board_svg(legs):
                 out.append(rounded_rect(L + dx - 1, T + MARKER_DY - 1, MARKER_SIZE + 2,
                                         MARKER_SIZE + 2, 2.5, fill="#EEE3C8",
                                         stroke="#A98E5E", stroke_width=0.9))
+    return out
 
-    coins, costs = place_coins_and_costs(legs)
 
-    # --- the arrow heads of the one-way legs, at the card they lead to ---
+def arrow_heads(legs):
+    """The arrow heads of the one-way legs, at the card they lead to."""
+    out = []
     for a, b, there, back in legs:
         if there and back:
             continue
@@ -930,8 +970,12 @@ def board_svg(legs):
             (tx - ux * ARROW_L + uy * ARROW_W, ty - uy * ARROW_L - ux * ARROW_W)]),
             fill="#6B3F1F", stroke="#FFFFFF", stroke_width=1.2, stroke_opacity=0.7,
             stroke_linejoin="round"))
+    return out
 
-    # --- the fuel cost of every leg ------------------------------------
+
+def fuel_costs(legs, costs):
+    """The fuel cost of every leg, at its place from costs."""
+    out = []
     # A cost that differs by the way flown points the way it is paid.
     cost_colour = {1: "#2F7D32", 2: "#C47A10", 3: "#B3261E"}
     for f, t, c, _, _, pointed in cost_labels(legs):
@@ -947,16 +991,24 @@ def board_svg(legs):
             out.append(tag("g", "".join([nib] + badge), id="leg-%d-%d" % (f, t)))
         else:
             out += badge
+    return out
 
-    # --- what a delivery to each town is worth, on a coin on its card ---
+
+def town_coins(coins):
+    """What a delivery to each town is worth, on a coin on its card."""
+    out = []
     for i in range(1, len(LOCATIONS) + 1):
         cx, cy = coins[i]
         v = town_value(i)
         out.append(tag("circle", cx=cx, cy=cy, r=COIN_R, fill="url(#coin)", stroke="#8A6410",
                        stroke_width=1.2))
         out.append(text(cx, cy + 3.6, str(v), 10 if v < 10 else 9, "#4A3205", "bold"))
+    return out
 
-    # --- the title ------------------------------------------------------
+
+def title_sign():
+    """The game's name on a wooden sign."""
+    out = []
     tx0, ty0, tx1, ty1 = TITLE
     for px in (tx0 + 30, tx1 - 30):
         out.append(tag("rect", x=px - 3, y=ty1 - 4, width=6, height=10, fill="#4A2C12"))
@@ -970,8 +1022,12 @@ def board_svg(legs):
     out.append(text((tx0 + tx1) / 2, ty0 + 32, "КВЕЛБИТ", 28, "#FFF1CF", "bold"))
     out.append(text((tx0 + tx1) / 2, ty0 + 46, "северные авиалинии", 10.5, "#F4D89C",
                     style="italic"))
+    return out
 
-    # --- the three bonus cards -------------------------------------------
+
+def bonus_panel():
+    """The panel of the three bonus cards."""
+    out = []
     x0, y0, x1, y1 = BONUS_PANEL
     out.append(rounded_rect(x0 + 2, y0 + 2, x1 - x0, y1 - y0, 8, fill="#000000",
                             fill_opacity=0.3))
@@ -983,8 +1039,12 @@ def board_svg(legs):
                                 stroke="#E0B96A", stroke_width=1.6))
         out.append(text(sl + sw / 2, st + sh / 2 + 8, "★", 22, "#E0B96A",
                         fill_opacity=0.5))
+    return out
 
-    # --- the week track -------------------------------------------------
+
+def week_track():
+    """The week track: six places for the week marker, one a day."""
+    out = []
     track_pts = week_track_poly()
     out.append(tag("polygon", points=pts([(x + 2, y + 3) for x, y in track_pts]),
                    fill="#000000", fill_opacity=0.25))
@@ -1010,8 +1070,12 @@ def board_svg(legs):
         for c in range(3):
             out.append(tag("rect", x=fx + c * 4, y=fy - 6 + r * 4, width=4, height=4,
                            fill="#222222" if (r + c) % 2 == 0 else "#FFFFFF"))
+    return out
 
-    # --- a legend for the circles and the coins -------------------------
+
+def legend():
+    """A legend for the cost circles and the coins."""
+    out = []
     lx, ly, lw, lh = LEGEND
     out.append(rounded_rect(lx + 1.5, ly + 2, lw, lh, 5, fill="#000000", fill_opacity=0.2))
     out.append(rounded_rect(lx, ly, lw, lh, 5, fill="#FBF3DA", stroke="#7E5F35",
@@ -1025,8 +1089,12 @@ def board_svg(legs):
                    stroke_width=1))
     out.append(text(lx + 77, my + 3.2, "5", 9, "#4A3205", "bold"))
     out.append(text(lx + 87, my + 3.2, "доход $", 9.5, "#5A4326", "bold", anchor="start"))
+    return out
 
-    # --- compass ---------------------------------------------------------
+
+def compass():
+    """The compass rose in the north-east corner."""
+    out = []
     cx, cy, cr = COMPASS
     out.append(tag("circle", cx=cx, cy=cy, r=cr, fill="#FBF3DA", fill_opacity=0.85,
                    stroke="#7E5F35", stroke_width=1.2))
@@ -1042,11 +1110,34 @@ def board_svg(legs):
         out.append(tag("polygon", points=pts([tip, right, (cx, cy)]),
                        fill="#7A1A14" if k == 0 else "#2F2212"))
     out.append(text(cx, cy - cr + 0.5 - 2, "С", 9, "#5A4326", "bold"))
+    return out
 
+
+def board_svg(legs):
+    dice = Dice(2718)
+    clear_of_map = scenery_clearance(legs)
+    out = land_and_water(dice)
+    peaks_svg, peaks = mountains(dice, clear_of_map)
+    out += peaks_svg
+    out += forests(dice, clear_of_map, peaks)
+    out += lake_waves(dice)
+    out += plane_card()
+    out += quay_and_piers()
+    out += leg_lines(legs)
+    out += location_cards()
+    coins, costs = place_coins_and_costs(legs)
+    out += arrow_heads(legs)
+    out += fuel_costs(legs, costs)
+    out += town_coins(coins)
+    out += title_sign()
+    out += bonus_panel()
+    out += week_track()
+    out += legend()
+    out += compass()
     # A thin frame round the board.
     out.append(tag("rect", x=1, y=1, width=BOARD_W - 2, height=BOARD_H - 2,
                    fill="none", stroke="#3E2A16", stroke_width=2))
-    return svg_doc(BOARD_W, BOARD_H, out, "\n".join(defs))
+    return svg_doc(BOARD_W, BOARD_H, out, "\n".join(board_defs()))
 
 
 def top_view_plane(cx, cy, s, colour):
@@ -1119,9 +1210,9 @@ def plane_svg():
 # The aeroplane's board: dials, switches and a small map
 # --------------------------------------------------------------------------
 
-def plane_board_svg(legs):
-    W, H = PANEL_W, PANEL_H
-    defs = [
+def plane_board_defs():
+    """The gradients that the aeroplane's board uses."""
+    return [
         lin_grad("metal", [(0, "#9AA3AA"), (0.45, "#7D868D"), (1, "#5E666C")]),
         lin_grad("bezel", [(0, "#D9DEE2"), (0.5, "#7C858C"), (1, "#3E454B")]),
         rad_grad("face", [(0, "#2E353B"), (0.85, "#161A1E"), (1, "#0B0D10")], 0.5, 0.4, 0.6),
@@ -1130,6 +1221,11 @@ def plane_board_svg(legs):
         lin_grad("screen", [(0, "#123322"), (1, "#0A2016")]),
         lin_grad("brass", [(0, "#F1D58A"), (1, "#B58B32")]),
     ]
+
+
+def metal_plate():
+    """The brushed metal plate and its rivets, clear of the upgrade notice."""
+    W, H = PANEL_W, PANEL_H
     o = []
     o.append(rounded_rect(0, 0, W, H, 12, fill="url(#metal)"))
     o.append(rounded_rect(4, 4, W - 8, H - 8, 9, fill="none", stroke="#C5CCD1",
@@ -1152,63 +1248,71 @@ def plane_board_svg(legs):
                  (W / 2, H - 12), (12, H / 2), (W - 12, H / 2)):
         if not (nx0 - 4 <= x <= nx1 + 4 and y <= ny1 + 4):
             rivet(x, y)
+    return o
 
-    # dials
-    for k, (gl, gt, gw, gh, name) in enumerate(GAUGES):
-        cx = gl - PANEL_X + gw / 2
-        if k == 0:
-            cy, rb = gt - PANEL_Y + gh / 2, 30
-        elif k < 3:
-            cy, rb = gt - PANEL_Y + gh / 2, 44
-        else:
-            cy, rb = 184, 42
-        rf = rb - 6
-        o.append(tag("circle", cx=cx + 1.5, cy=cy + 2.5, r=rb, fill="#000000",
-                     fill_opacity=0.3))
-        o.append(tag("circle", cx=cx, cy=cy, r=rb, fill="url(#bezel)", stroke="#2C3136",
-                     stroke_width=1))
-        o.append(tag("circle", cx=cx, cy=cy, r=rf, fill="url(#face)", stroke="#0A0C0E",
-                     stroke_width=1.2))
-        # tick ring over three quarters of the face, and a coloured band
-        sweep0, sweep1 = 225, -45
-        n = 20 if rb > 30 else 12
-        for t in range(n + 1):
-            a = math.radians(sweep0 + (sweep1 - sweep0) * t / n)
-            major = t % (n // 4) == 0
-            r0 = rf - (7 if major else 4)
-            o.append(tag("line", x1=cx + math.cos(a) * r0, y1=cy - math.sin(a) * r0,
-                         x2=cx + math.cos(a) * (rf - 1.5), y2=cy - math.sin(a) * (rf - 1.5),
-                         stroke="#F4F4F4", stroke_width=1.6 if major else 0.9))
-        band_r = rf - 9 if rb > 30 else rf - 6
-        for (f0, f1, col) in ((0.0, 0.55, "#3FAE4F"), (0.55, 0.8, "#E6B422"),
-                              (0.8, 1.0, "#D2402F")):
-            a0 = math.radians(sweep0 + (sweep1 - sweep0) * f0)
-            a1 = math.radians(sweep0 + (sweep1 - sweep0) * f1)
-            large = 1 if abs(a1 - a0) > math.pi else 0
-            o.append(tag("path", d="M%s,%s A%s,%s 0 %d 1 %s,%s" % (
-                num(cx + math.cos(a0) * band_r), num(cy - math.sin(a0) * band_r),
-                num(band_r), num(band_r), large,
-                num(cx + math.cos(a1) * band_r), num(cy - math.sin(a1) * band_r)),
-                fill="none", stroke=col, stroke_width=2.2, stroke_opacity=0.85))
-        # glass reflection
-        o.append(tag("path", d="M%s,%s A%s,%s 0 0 1 %s,%s Q%s,%s %s,%s Z" % (
-            num(cx - rf * 0.8), num(cy - rf * 0.25), num(rf * 0.85), num(rf * 0.85),
-            num(cx + rf * 0.45), num(cy - rf * 0.72), num(cx - rf * 0.2), num(cy - rf * 0.55),
-            num(cx - rf * 0.8), num(cy - rf * 0.25)),
-            fill="#FFFFFF", fill_opacity=0.07))
-        for a in (45, 135, 225, 315):
-            r = math.radians(a)
-            o.append(tag("circle", cx=cx + math.cos(r) * (rb - 3), cy=cy - math.sin(r) * (rb - 3),
-                         r=1.6, fill="#3A4046"))
-        # the dial's name plate, across the bottom of the bezel
-        size = 9 if len(name) > 12 else 9.5
-        pw = max(46, len(name) * (size * 0.6) + 12)
-        py = cy + rb - 8
-        o.append(rounded_rect(cx - pw / 2, py, pw, 14, 3, fill="url(#plate)", stroke="#3C3A33",
-                              stroke_width=1))
-        o.append(text(cx, py + 10.5, name, size, "#1E1E1E", "bold"))
 
-    # switches
+def dial(k, gauge):
+    """Dial k (from 0) under the gauge number at `gauge`, with its name plate."""
+    gl, gt, gw, gh, name = gauge
+    o = []
+    cx = gl - PANEL_X + gw / 2
+    if k == 0:
+        cy, rb = gt - PANEL_Y + gh / 2, 30
+    elif k < 3:
+        cy, rb = gt - PANEL_Y + gh / 2, 44
+    else:
+        cy, rb = 184, 42
+    rf = rb - 6
+    o.append(tag("circle", cx=cx + 1.5, cy=cy + 2.5, r=rb, fill="#000000",
+                 fill_opacity=0.3))
+    o.append(tag("circle", cx=cx, cy=cy, r=rb, fill="url(#bezel)", stroke="#2C3136",
+                 stroke_width=1))
+    o.append(tag("circle", cx=cx, cy=cy, r=rf, fill="url(#face)", stroke="#0A0C0E",
+                 stroke_width=1.2))
+    # tick ring over three quarters of the face, and a coloured band
+    sweep0, sweep1 = 225, -45
+    n = 20 if rb > 30 else 12
+    for t in range(n + 1):
+        a = math.radians(sweep0 + (sweep1 - sweep0) * t / n)
+        major = t % (n // 4) == 0
+        r0 = rf - (7 if major else 4)
+        o.append(tag("line", x1=cx + math.cos(a) * r0, y1=cy - math.sin(a) * r0,
+                     x2=cx + math.cos(a) * (rf - 1.5), y2=cy - math.sin(a) * (rf - 1.5),
+                     stroke="#F4F4F4", stroke_width=1.6 if major else 0.9))
+    band_r = rf - 9 if rb > 30 else rf - 6
+    for (f0, f1, col) in ((0.0, 0.55, "#3FAE4F"), (0.55, 0.8, "#E6B422"),
+                          (0.8, 1.0, "#D2402F")):
+        a0 = math.radians(sweep0 + (sweep1 - sweep0) * f0)
+        a1 = math.radians(sweep0 + (sweep1 - sweep0) * f1)
+        large = 1 if abs(a1 - a0) > math.pi else 0
+        o.append(tag("path", d="M%s,%s A%s,%s 0 %d 1 %s,%s" % (
+            num(cx + math.cos(a0) * band_r), num(cy - math.sin(a0) * band_r),
+            num(band_r), num(band_r), large,
+            num(cx + math.cos(a1) * band_r), num(cy - math.sin(a1) * band_r)),
+            fill="none", stroke=col, stroke_width=2.2, stroke_opacity=0.85))
+    # glass reflection
+    o.append(tag("path", d="M%s,%s A%s,%s 0 0 1 %s,%s Q%s,%s %s,%s Z" % (
+        num(cx - rf * 0.8), num(cy - rf * 0.25), num(rf * 0.85), num(rf * 0.85),
+        num(cx + rf * 0.45), num(cy - rf * 0.72), num(cx - rf * 0.2), num(cy - rf * 0.55),
+        num(cx - rf * 0.8), num(cy - rf * 0.25)),
+        fill="#FFFFFF", fill_opacity=0.07))
+    for a in (45, 135, 225, 315):
+        r = math.radians(a)
+        o.append(tag("circle", cx=cx + math.cos(r) * (rb - 3), cy=cy - math.sin(r) * (rb - 3),
+                     r=1.6, fill="#3A4046"))
+    # the dial's name plate, across the bottom of the bezel
+    size = 9 if len(name) > 12 else 9.5
+    pw = max(46, len(name) * (size * 0.6) + 12)
+    py = cy + rb - 8
+    o.append(rounded_rect(cx - pw / 2, py, pw, 14, 3, fill="url(#plate)", stroke="#3C3A33",
+                          stroke_width=1))
+    o.append(text(cx, py + 10.5, name, size, "#1E1E1E", "bold"))
+    return o
+
+
+def switches():
+    """The seven switches, each with its number and what it does."""
+    o = []
     for k, (sl, st, sw, sh, words) in enumerate(SWITCHES):
         x, y = sl - PANEL_X, st - PANEL_Y
         o.append(rounded_rect(x - 4 + 1, y - 4 + 2, sw + 8, sh + 8, 5, fill="#000000",
@@ -1227,8 +1331,12 @@ def plane_board_svg(legs):
                               stroke="#0B0E10", stroke_width=0.8))
         o.append(text(x + sw + 11, y + sh / 2 + 3.3, words, 9, "#F2F2F2", "bold",
                       anchor="start"))
+    return o
 
-    # the small map: a navigation screen with the locations and legs
+
+def navigation_screen(legs):
+    """The small map: a navigation screen with the locations and legs."""
+    o = []
     mx0, my0, mx1, my1 = 346, 34, 514, 224
     o.append(tag("text", esc("НАВИГАЦИЯ"), x=float((mx0 + mx1) / 2), y=float(my0 - 8),
                  font_family=FONT, font_size=10.0, font_weight="bold", text_anchor="middle",
@@ -1273,8 +1381,12 @@ def plane_board_svg(legs):
                      fill="#FFD45A" if i >= 12 else "#B8FFD0"))
     o.append(rounded_rect(mx0 + 2, my0 + 2, (mx1 - mx0) - 4, (my1 - my0) * 0.35, 4,
                           fill="#FFFFFF", fill_opacity=0.05))
+    return o
 
-    # a vent grille in the free corner
+
+def grille_and_maker_plate():
+    """A vent grille in the free corner and the maker's plate in the lower left."""
+    o = []
     for k in range(7):
         o.append(rounded_rect(452, 258 + k * 11, 52, 5, 2.5, fill="#2A3035",
                               stroke="#B8C0C6", stroke_width=0.6, stroke_opacity=0.6))
@@ -1285,7 +1397,17 @@ def plane_board_svg(legs):
     o.append(top_view_plane(44, 343, 0.55, "#3C3A33"))
     o.append(text(118, 340, "БОРТ К-1", 10, "#1E1E1E", "bold"))
     o.append(text(118, 352, "гидроплан-вездеход", 8.5, "#3C3A33", style="italic"))
-    return svg_doc(W, H, o, "\n".join(defs))
+    return o
+
+
+def plane_board_svg(legs):
+    o = metal_plate()
+    for k, gauge in enumerate(GAUGES):
+        o += dial(k, gauge)
+    o += switches()
+    o += navigation_screen(legs)
+    o += grille_and_maker_plate()
+    return svg_doc(PANEL_W, PANEL_H, o, "\n".join(plane_board_defs()))
 
 
 PICTURES = ("board.svg", "plane.svg", "plane_board.svg")
