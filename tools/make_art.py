@@ -25,6 +25,7 @@ shapes, paths, linear and radial gradients and text in "DejaVu Sans".
 import argparse
 import math
 import os
+import stat
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -1413,6 +1414,86 @@ def plane_board_svg(legs):
 PICTURES = ("board.svg", "plane.svg", "plane_board.svg")
 
 
+def what_is(path):
+    """What stands at path: "nothing", "a file", "a folder", "a FIFO", "a device",
+    "a socket" or "a broken link" (a link counts as what it leads to)."""
+    try:
+        mode = os.stat(path).st_mode
+    except FileNotFoundError:
+        return "a broken link" if os.path.islink(path) else "nothing"
+    except NotADirectoryError:
+        return "nothing"
+    if stat.S_ISREG(mode):
+        return "a file"
+    if stat.S_ISDIR(mode):
+        return "a folder"
+    if stat.S_ISFIFO(mode):
+        return "a FIFO"
+    if stat.S_ISCHR(mode) or stat.S_ISBLK(mode):
+        return "a device"
+    if stat.S_ISSOCK(mode):
+        return "a socket"
+    return "neither a file nor a folder"
+
+
+class Unwritten(Exception):
+    """The pictures could not be written; the text says which and why."""
+
+
+def check_out_dir(out_dir):
+    """Refuses, before anything is drawn, a folder the pictures cannot go into."""
+    for name in PICTURES:
+        path = os.path.join(out_dir, name)
+        kind = what_is(path)
+        if kind not in ("nothing", "a file"):
+            raise Unwritten("%s is %s, where the picture %s should go" % (path, kind, name))
+    if not os.access(out_dir, os.W_OK | os.X_OK):
+        raise Unwritten("no permission to write into %s" % out_dir)
+
+
+def write_pictures(out_dir, pictures):
+    """Writes each picture, (name, bytes), under a temporary name beside it and
+    renames them into place only once all are written, so that a failure (a
+    full disk, a file size limit) leaves the old pictures as they were."""
+    done, temps, path = [], [], out_dir
+    try:
+        for name, content in pictures:
+            path = os.path.join(out_dir, name)
+            temp = os.path.join(out_dir, ".%s.%d.tmp" % (name, os.getpid()))
+            temps.append(temp)
+            with open(temp, "xb") as f:
+                f.write(content)
+        for temp, (name, _) in zip(temps, pictures):
+            path = os.path.join(out_dir, name)
+            os.replace(temp, path)
+            done.append(path)
+    except OSError as e:
+        for temp in temps:
+            try:
+                os.remove(temp)
+            except OSError:
+                pass
+        kept = ("only %s replaced" % ", ".join(done)) if done else "the old pictures are kept"
+        raise Unwritten("cannot write %s: %s; %s" % (path, e.strerror or e, kept))
+
+
+def remove_stale_pngs(out_dir):
+    """The game shows a picture rendered beforehand in place of the SVG when
+    there is one beside it, which would hide the new drawing."""
+    for name in PICTURES:
+        stem = name[:-len(".svg")]
+        for stale in (stem + ".png", stem + "@2x.png"):
+            path = os.path.join(out_dir, stale)
+            if what_is(path) != "a file":
+                continue
+            try:
+                os.remove(path)
+            except OSError as e:
+                raise Unwritten("wrote the pictures, but cannot remove %s, which the game "
+                                "would show in their place: %s" % (path, e.strerror))
+            print("removed %s" % path)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(
         prog="make_art.py",
@@ -1424,10 +1505,16 @@ def main(argv=None):
     parser.add_argument("out_dir", metavar="OUTPUT_FOLDER", nargs="?", default=ASSETS,
                         help="the folder to write the pictures into (default: assets/)")
     args = parser.parse_args(argv)
-    if not os.path.isfile(args.map_csv):
+    kind = what_is(args.map_csv)
+    if kind == "nothing":
         parser.error("no map file %s" % args.map_csv)
-    if not os.path.isdir(args.out_dir):
+    if kind != "a file":
+        parser.error("%s is %s, not a map file" % (args.map_csv, kind))
+    kind = what_is(args.out_dir)
+    if kind == "nothing":
         parser.error("no folder %s" % args.out_dir)
+    if kind != "a folder":
+        parser.error("%s is %s, not a folder" % (args.out_dir, kind))
     try:
         size = os.path.getsize(args.map_csv)
         data = b""
@@ -1445,21 +1532,17 @@ def main(argv=None):
         print("%s, %s. The game does not start with this map; nothing was drawn."
               % (args.map_csv, e), file=sys.stderr)
         return 1
-    # Everything is drawn before anything is written.
-    drawings = (board_svg(legs), plane_svg(), plane_board_svg(legs))
-    for name, content in zip(PICTURES, drawings):
-        path = os.path.join(args.out_dir, name)
-        with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(content)
-        print("wrote %s (%d bytes)" % (path, len(content.encode("utf-8"))))
-        # The game shows a picture rendered beforehand in place of the SVG when
-        # there is one beside it, which would hide the new drawing.
-        stem = name[:-len(".svg")]
-        for stale in (stem + ".png", stem + "@2x.png"):
-            stale_path = os.path.join(args.out_dir, stale)
-            if os.path.isfile(stale_path):
-                os.remove(stale_path)
-                print("removed %s" % stale_path)
+    try:
+        check_out_dir(args.out_dir)
+        drawings = (board_svg(legs), plane_svg(), plane_board_svg(legs))
+        pictures = [(name, d.encode("utf-8")) for name, d in zip(PICTURES, drawings)]
+        write_pictures(args.out_dir, pictures)
+        for name, content in pictures:
+            print("wrote %s (%d bytes)" % (os.path.join(args.out_dir, name), len(content)))
+        remove_stale_pngs(args.out_dir)
+    except Unwritten as e:
+        print("make_art.py: %s." % e, file=sys.stderr)
+        return 1
     return 0
 
 

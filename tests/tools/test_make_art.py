@@ -6,6 +6,9 @@ repository), or python3 tests/tools/test_make_art.py.
 
 import math
 import os
+import resource
+import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -34,8 +37,16 @@ def write_map(folder, rows, encoding="utf-8", eol="\n"):
     return path
 
 
-def draw(*args):
-    return subprocess.run([sys.executable, TOOL, *args], capture_output=True, text=True)
+def draw(*args, **kw):
+    return subprocess.run([sys.executable, TOOL, *args], capture_output=True, text=True, **kw)
+
+
+def limit_file_size(limit):
+    """For a child process: files it writes may not grow beyond limit bytes
+    (which holds for root too)."""
+    def apply():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+    return apply
 
 
 class ReadingTest(unittest.TestCase):
@@ -130,14 +141,69 @@ class DrawingTest(unittest.TestCase):
 
     def test_bad_arguments_are_a_usage_error(self):
         good_map = write_map(self.dir, shipped_rows())
-        for args in [(good_map, self.out, "extra"),
-                     (os.path.join(self.dir, "missing.csv"), self.out),
-                     (good_map, os.path.join(self.dir, "missing"))]:
-            with self.subTest(args=args):
-                r = draw(*args)
-                self.assertEqual(r.returncode, 2)
-                self.assertIn("usage:", r.stderr)
-                self.assertEqual(os.listdir(self.out), [])
+        at = lambda name: os.path.join(self.dir, name)
+        os.mkfifo(at("fifo"))
+        os.symlink(at("nowhere"), at("broken"))
+        with socket.socket(socket.AF_UNIX) as sock:
+            sock.bind(at("socket"))
+            for args, why in [((good_map, self.out, "extra"), "unrecognized arguments"),
+                              ((at("missing.csv"), self.out), "no map file"),
+                              ((self.out, self.out), "is a folder, not a map file"),
+                              ((at("fifo"), self.out), "is a FIFO, not a map file"),
+                              (("/dev/null", self.out), "is a device, not a map file"),
+                              ((at("socket"), self.out), "is a socket, not a map file"),
+                              ((at("broken"), self.out), "is a broken link, not a map file"),
+                              ((good_map, at("missing")), "no folder"),
+                              ((good_map, good_map), "is a file, not a folder"),
+                              ((good_map, os.path.join(good_map, "out")), "no folder")]:
+                with self.subTest(args=args):
+                    r = draw(*args)
+                    self.assertEqual(r.returncode, 2)
+                    self.assertIn("usage:", r.stderr)
+                    self.assertIn(why, r.stderr)
+                    self.assertEqual(os.listdir(self.out), [])
+
+    def test_a_write_failure_leaves_the_old_pictures(self):
+        good_map = write_map(self.dir, shipped_rows())
+        old = {name: b"old " + name.encode() for name in PICTURES + ("board.png", "plane@2x.png")}
+
+        def in_the_way(out):
+            os.remove(os.path.join(out, "plane_board.svg"))
+            os.mkdir(os.path.join(out, "plane_board.svg"))
+            return {}
+
+        def read_only(out):
+            os.chmod(out, 0o555)
+            return {}
+
+        # The board, written first, is the largest picture: a limit below its
+        # size stops the tool in the middle of writing it.
+        cases = [(in_the_way, "plane_board.svg is a folder, where the picture"),
+                 (lambda out: {"preexec_fn": limit_file_size(64 * 1024)},
+                  "cannot write %s: File too large" % os.path.join(self.out, "board.svg"))]
+        if os.geteuid() != 0:  # root writes into a read-only folder all the same
+            cases.append((read_only, "no permission to write into"))
+        for spoil, why in cases:
+            with self.subTest(why=why):
+                os.chmod(self.out, 0o755)
+                shutil.rmtree(self.out)
+                os.mkdir(self.out)
+                for name, content in old.items():
+                    with open(os.path.join(self.out, name), "wb") as f:
+                        f.write(content)
+                kw = spoil(self.out)
+                before = sorted(os.listdir(self.out))
+                r = draw(good_map, self.out, **kw)
+                os.chmod(self.out, 0o755)
+                self.assertEqual(r.returncode, 1)
+                self.assertEqual(r.stderr.count("\n"), 1, r.stderr)
+                self.assertIn(why, r.stderr)
+                self.assertEqual(sorted(os.listdir(self.out)), before)
+                for name in before:
+                    path = os.path.join(self.out, name)
+                    if os.path.isfile(path):
+                        with open(path, "rb") as f:
+                            self.assertEqual(f.read(), old[name], name)
 
     def test_a_map_the_game_refuses_is_refused_and_nothing_is_written(self):
         def short_line(rows):
