@@ -16,7 +16,9 @@ differently with both costs, each near where that way starts.
 Every place below is in pixels of the game window, the same numbers as the
 window's own layout: the squares, seats, cards, dials and switches drawn here
 have to lie exactly under the controls that the window puts over them. If a
-control moves in the window, move it here too and run the script again.
+control moves in the window, move it here too and run the script again; the
+test of this script (ctest make_art) fails until both agree, and it checks the
+map reader below against the game's in the same way.
 
 The pictures use only what the game's SVG renderer (SVG Tiny 1.2) draws: plain
 shapes, paths, linear and radial gradients and text in "DejaVu Sans".
@@ -378,6 +380,16 @@ def read_map(data):
                               % (f + 1, fields[t], t))
             cost[f][t] = c
     return cost
+
+
+def read_map_file(path):
+    """The fuel costs of the map file at path, as read_map gives them; a file
+    over the game's size limit is refused unread."""
+    size = os.path.getsize(path)
+    if size > MAX_DATA_FILE_BYTES:
+        raise Refused("%d bytes, over the game's limit of %d" % (size, MAX_DATA_FILE_BYTES))
+    with open(path, "rb") as f:
+        return read_map(f.read())
 
 
 def legs_of(cost):
@@ -1516,18 +1528,9 @@ def main(argv=None):
     if kind != "a folder":
         parser.error("%s is %s, not a folder" % (args.out_dir, kind))
     try:
-        size = os.path.getsize(args.map_csv)
-        data = b""
-        if size <= MAX_DATA_FILE_BYTES:
-            with open(args.map_csv, "rb") as f:
-                data = f.read()
+        legs = legs_of(read_map_file(args.map_csv))
     except OSError as e:
         parser.error("cannot read %s: %s" % (args.map_csv, e.strerror))
-
-    try:
-        if size > MAX_DATA_FILE_BYTES:
-            raise Refused("%d bytes, over the game's limit of %d" % (size, MAX_DATA_FILE_BYTES))
-        legs = legs_of(read_map(data))
     except Refused as e:
         print("%s, %s. The game does not start with this map; nothing was drawn."
               % (args.map_csv, e), file=sys.stderr)

@@ -1,11 +1,14 @@
-"""tools/make_art.py draws every map that the game accepts and refuses the others.
+"""tools/make_art.py draws every map that the game accepts and refuses the others,
+and its copies of the window's layout and of the map reader agree with the game's.
 
-Run from anywhere: python3 -m unittest tests/tools/test_make_art.py (from the
-repository), or python3 tests/tools/test_make_art.py.
+Run by ctest (make_art), which passes the build's art_probe in KV_ART_PROBE;
+run by hand (python3 tests/tools/test_make_art.py) the comparison with the game
+is skipped.
 """
 
 import math
 import os
+import re
 import resource
 import shutil
 import socket
@@ -45,7 +48,8 @@ def limit_file_size(limit):
     """For a child process: files it writes may not grow beyond limit bytes
     (which holds for root too)."""
     def apply():
-        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+        hard = resource.getrlimit(resource.RLIMIT_FSIZE)[1]
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, hard))
     return apply
 
 
@@ -228,6 +232,168 @@ class DrawingTest(unittest.TestCase):
                 self.assertEqual(r.returncode, 1)
                 self.assertIn(where, r.stderr)
                 self.assertEqual(os.listdir(self.out), ["board.png"])
+
+
+def probe(*args):
+    """The game's own view, printed by the test program art_probe."""
+    r = subprocess.run([os.environ["KV_ART_PROBE"], *args], capture_output=True, text=True)
+    if r.returncode != 0:
+        raise AssertionError("art_probe %s: status %d: %s"
+                             % (" ".join(args), r.returncode, r.stderr))
+    return r.stdout.splitlines()
+
+
+def art_layout():
+    """Where make_art puts what lies under each control, keyed as art_probe prints it."""
+    a = make_art
+    view = {("board", 0): (0, 0, a.BOARD_W, a.BOARD_H),
+            ("Image1", 0): (a.PANEL_X, a.PANEL_Y, a.PANEL_W, a.PANEL_H),
+            ("CMD_up", 0): a.CUBE_BUTTONS[0], ("CMD_down", 0): a.CUBE_BUTTONS[1],
+            ("LB_upgrade", 0): a.NOTICE}
+    for name, places in [("Piers", a.PIERS), ("LB_Card_bonus", a.BONUS_SLOTS),
+                         ("LB_Location", [loc[1:] for loc in a.LOCATIONS]),
+                         ("Label8", [g[:4] for g in a.GAUGES]),
+                         ("Check1", [w[:4] for w in a.SWITCHES]),
+                         ("LB_Cub_Pl", [(x, a.SEAT_TOP, a.SEAT_SIZE, a.SEAT_SIZE)
+                                        for x in a.SEAT_LEFTS]),
+                         ("LB_week", [(x, y, a.WEEK_SIZE, a.WEEK_SIZE) for x, y in a.WEEK])]:
+        for k, place in enumerate(places, 1):
+            view[(name, k)] = tuple(place)
+    for i, (_, left, top, _, _) in enumerate(a.LOCATIONS, 1):
+        view[("Image_plan", i)] = (left, top + a.TOKEN_DY, a.TOKEN_W, a.TOKEN_H)
+        if i >= 2:
+            for j, dx in enumerate(a.MARKER_DX, 1):
+                view[("LB_bonus", 4 * (i - 2) + j)] = (left + dx, top + a.MARKER_DY,
+                                                       a.MARKER_SIZE, a.MARKER_SIZE)
+    for v in range(1, 7):
+        for k in range(1, 7):
+            view[("LB_Cub", 10 * (v - 1) + k)] = (
+                a.CUBE_LEFT0 + a.CUBE_STEP * (k - 1), a.CUBE_ROW_TOP0 + a.CUBE_ROW_STEP * (v - 1),
+                a.CUBE_SIZE, a.CUBE_SIZE)
+    return view
+
+
+def encoded(rows, encoding="utf-8", eol="\n", final=True):
+    return eol.join(";".join(r) for r in rows).encode(encoding) + (eol.encode() if final else b"")
+
+
+def odd_maps():
+    """(what, bytes, the game's verdict) for maps at the edges of what the game reads."""
+    shipped = shipped_rows()
+
+    def with_field(r, k, value, rows=shipped):
+        rows = [list(fields) for fields in rows]
+        rows[r][k] = value
+        return rows
+
+    def with_line(r, fields):
+        return shipped[:r] + [fields] + shipped[r + 1:]
+
+    def padded(size):
+        """The shipped map with its header padded to exactly size bytes."""
+        data = encoded(shipped)
+        return data.replace(b"\n", b";" + b"x" * (size - len(data) - 1) + b"\n", 1)
+
+    text_costs = shipped
+    for k, t in enumerate(["нет", "x3", "2 км", "1.5", "\u0663", "+3", "\t4", "-0", "- 3",
+                           "99999999999", "", " ", "1e3", "0x10", "\u00a05"]):
+        text_costs = with_field(1 + k % 13, 1 + (5 * k + k // 13) % 13, t, text_costs)
+    latin = encoded(with_field(0, 0, "from"))
+    ten_letters = encoded(with_field(0, 0, "Откуда/Куда"))
+    spoil = lambda data, after, bad: data.replace(after, after + bad, 1)
+    return [
+        ("UTF-8, LF", encoded(shipped), "accepted"),
+        ("byte-order mark, CR LF", b"\xef\xbb\xbf" + encoded(shipped, eol="\r\n"), "accepted"),
+        ("windows-1251, CR LF", encoded(shipped, "cp1251", "\r\n"), "accepted"),
+        ("no final line break", encoded(shipped, final=False), "accepted"),
+        ("CR CR LF: a CR stays in the last field", encoded(shipped, eol="\r\r\n"), "accepted"),
+        ("lines ended by CR alone", encoded(shipped, eol="\r"), "refused"),
+        ("spoilt UTF-8 in a label", spoil(encoded(shipped), b"\nTung", b"\xff"), "refused"),
+        ("byte-order mark and spoilt UTF-8",
+         b"\xef\xbb\xbf" + spoil(encoded(shipped), b"\nInuvik", b"\xd0"), "refused"),
+        ("a surrogate in UTF-8", spoil(encoded(shipped), b"\nSkagway", b"\xed\xa0\x80"), "refused"),
+        ("an overlong sequence", spoil(encoded(shipped), b"\nSkagway", b"\xe0\x80\x80"), "refused"),
+        # Ten Cyrillic letters in the header: five bad bytes still make spoilt
+        # UTF-8, six make windows-1251.
+        ("as many letters as twice the bad bytes", spoil(ten_letters, b"Taco", b"\xff" * 5),
+         "refused"),
+        ("fewer letters than twice the bad bytes",
+         spoil(ten_letters, b"\nSkagway", b"\xed\xa0\x80\xe0\x80\x80"), "accepted"),
+        ("a stray high byte in a Latin file reads as windows-1251", spoil(latin, b"Taco", b"\xff"),
+         "accepted"),
+        ("a NUL byte in a label", spoil(encoded(shipped), b"\nSkagway", b"\x00"), "accepted"),
+        ("exactly at the size limit", padded(1 << 20), "accepted"),
+        ("one byte over the size limit", padded((1 << 20) + 1), "refused"),
+        ("a short line", encoded(with_line(5, shipped[5][:13])), "refused"),
+        ("a short last line", encoded(with_line(13, shipped[13][:-1])), "refused"),
+        ("an empty line among the places", encoded(with_line(3, [])), "refused"),
+        ("an empty line among the places, CR LF", encoded(with_line(3, []), eol="\r\n"), "refused"),
+        ("a line holding only a CR, CR LF", encoded(with_line(3, ["\r"]), eol="\r\n"), "refused"),
+        ("a byte-order mark alone", b"\xef\xbb\xbf", "refused"),
+        ("a negative cost", encoded(with_field(8, 4, " -2")), "refused"),
+        ("a negative cost to the place itself", encoded(with_field(13, 13, "-1")), "refused"),
+        ("a negative number in the header and a label",
+         encoded(with_field(4, 0, "-5", with_field(0, 3, "-5"))), "accepted"),
+        ("costs written as text", encoded(text_costs), "accepted"),
+        ("extra fields and lines",
+         encoded(with_line(2, shipped[2] + ["7", "-3", "x"]) + [["-1"] * 14, [], ["tail"]]),
+         "accepted"),
+        ("empty", b"", "refused"),
+        ("only line breaks", b"\n\n\n", "refused"),
+        ("a header only", encoded(shipped[:1]), "refused"),
+        ("the last place missing", encoded(shipped[:13]), "refused"),
+    ]
+
+
+@unittest.skipUnless(os.environ.get("KV_ART_PROBE"),
+                     "needs the build's art_probe: run it through ctest")
+class SameAsTheGameTest(unittest.TestCase):
+    """make_art's copies of the window's layout and of the map reader agree with the game's."""
+
+    def test_the_pictures_lie_under_the_controls(self):
+        game = {}
+        for line in probe("layout", ASSETS):
+            name, element, *place = line.split()
+            game[(name, int(element))] = tuple(int(v) for v in place)
+        # The picture marks six spots in each row of cubes; cubes beyond them
+        # (seven or more of one value) stand on past the last spot.
+        game = {k: v for k, v in game.items() if k[0] != "LB_Cub" or (k[1] - 1) % 10 < 6}
+        art = art_layout()
+        drift = ["%s %d: make_art %s, the game %s" % (k + (art.get(k), game.get(k)))
+                 for k in sorted(set(art) | set(game)) if art.get(k) != game.get(k)]
+        self.assertEqual(drift, [])
+
+    def test_both_readers_take_the_same_maps(self):
+        cases = odd_maps()
+        with tempfile.TemporaryDirectory() as folder:
+            files = []
+            for k, (_, data, _) in enumerate(cases):
+                files.append(os.path.join(folder, "map%02d.csv" % k))
+                with open(files[-1], "wb") as f:
+                    f.write(data)
+            lines = iter(probe("map", *files))
+            for (what, _, verdict), path in zip(cases, files):
+                with self.subTest(map=what):
+                    head = next(lines)
+                    self.assertTrue(head.startswith(path + " "), head)
+                    game_says = head[len(path) + 1:]
+                    game_costs = ([[int(c) for c in next(lines).split()] for _ in range(13)]
+                                  if game_says == "accepted" else None)
+                    try:
+                        cost = make_art.read_map_file(path)
+                        art_says, art_costs = "accepted", [row[1:] for row in cost[1:]]
+                    except make_art.Refused as e:
+                        art_says, art_costs = "refused " + str(e), None
+                    self.assertEqual(game_says.split()[0], verdict, game_says)
+                    self.assertEqual(art_says.split()[0], verdict, art_says)
+                    self.assertEqual(art_costs, game_costs)
+                    # A refusal names the same line in both, and a short line
+                    # the same number of fields.
+                    for art_pattern, game_pattern in [(r"line (\d+)", r"строка (\d+)"),
+                                                      (r"(\d+) fields", r"а их (\d+)")]:
+                        art_n = re.search(art_pattern, art_says)
+                        game_n = re.search(game_pattern, game_says)
+                        self.assertEqual(art_n and art_n.group(1), game_n and game_n.group(1))
 
 
 if __name__ == "__main__":
