@@ -225,9 +225,11 @@ Load_result Csv_from_bytes(const std::string& bytes, const std::string& file_nam
                   ": файл записан в UTF-8, но здесь байт " + hex + " нарушает UTF-8.");
   }
   // Lines end in LF or CR LF; a file saved with CR alone would be read as one
-  // long line and refused for a fault it does not have.
+  // long line and refused for a fault it does not have. A CR with text after it
+  // on the same line is such a line end. A CR before another CR or at the very
+  // end stays in its field, as it always has (a file converted to CR LF twice).
   for (std::size_t cr = d.text.find('\r'); cr != std::string::npos; cr = d.text.find('\r', cr + 1)) {
-    if (cr + 1 < d.text.size() && d.text[cr + 1] == '\n') continue;
+    if (cr + 1 == d.text.size() || d.text[cr + 1] == '\n' || d.text[cr + 1] == '\r') continue;
     const auto line = std::count(d.text.begin(), d.text.begin() + static_cast<long>(cr), '\n') + 1;
     return Failed("Файл " + file_name + ", строка " + std::to_string(line) +
                   ": строка кончается знаком CR без LF, а строки должны кончаться LF или CR LF.");

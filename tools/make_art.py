@@ -27,6 +27,7 @@ shapes, paths, linear and radial gradients and text in "DejaVu Sans".
 import argparse
 import math
 import os
+import re
 import stat
 import sys
 
@@ -321,6 +322,11 @@ def split_rows(text):
     """The lines of a data file as lists of fields: LF or CR LF ends a line, a
     final line break adds no row, an empty line has no fields, every ";"
     separates two fields and nothing is trimmed."""
+    # A CR with text after it ends a line in CR alone, which the game refuses.
+    lone_cr = re.search(r"\r[^\r\n]", text)
+    if lone_cr:
+        raise Refused("line %d: a line ends in CR alone; lines must end in LF or CR LF"
+                      % (text.count("\n", 0, lone_cr.start()) + 1))
     rows = []
     pos = 0
     while pos < len(text):

@@ -59,7 +59,7 @@ std::string Cp1251_crlf(const std::string& utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c == '\n') out += "\r\n";
+    if (c == '\n') out += out.empty() || out.back() != '\r' ? "\r\n" : "\n";
     else if (c < 0x80) out += static_cast<char>(c);
     else {  // two bytes: the Cyrillic letters
       const unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);

@@ -66,11 +66,14 @@ class ReadingTest(unittest.TestCase):
     def test_lines_and_fields(self):
         for text, rows in [("a;b\r\n\r\nc", [["a", "b"], [], ["c"]]),
                            ("a;\n", [["a", ""]]),
-                           ("a\rb\n", [["a\rb"]]),
+                           ("a\r\r\n", [["a\r"]]),
                            ("a\r", [["a\r"]]),
                            ("", [])]:
             with self.subTest(text=text):
                 self.assertEqual(make_art.split_rows(text), rows)
+        # A CR with text after it ends a line in CR alone.
+        with self.assertRaisesRegex(make_art.Refused, "line 2: a line ends in CR alone"):
+            make_art.split_rows("a\nb\rc\n")
 
     def test_encodings(self):
         for data, text in [("Откуда".encode("utf-8"), "Откуда"),
