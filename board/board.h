@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/one_based.h"
+#include "base/one_based.h"
 
 namespace kv {
 

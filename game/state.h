@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/one_based.h"
+#include "base/one_based.h"
 #include "tables/csv_table.h"
 
 namespace kv {
