@@ -4,16 +4,17 @@
 #include <QPixmap>
 
 #include "app/form1.h"
-#include "tests/robust/play_tools.h"
+#include "app/window_host.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc < 2) return 2;
-  kvrobust::Quiet_host host;
-  host.folder = QCoreApplication::applicationDirPath().toStdString();
-  host.seed = 43210;
+  // The program's own host with a fixed time of day, so that the picture
+  // shows the same game at every run. None of the clicks below opens a box.
+  kvapp::Window_host host({}, 43210);
   kvapp::Form1 form(host);
+  host.Attach(&form);
   form.show();
   form.activateWindow();
   QApplication::processEvents();
