@@ -14,7 +14,7 @@ namespace {
 
 // The toolkit's default font for the controls that name none: the buttons and
 // the log box. Small enough that the main button's longest prompt fits in three
-// lines of its 41 pixels, as it did on the game's first platform.
+// lines of its 41 pixels, so that the player reads the whole of it.
 constexpr int Default_font_px = 12;
 
 QString Family(const std::string& family) {
@@ -38,8 +38,10 @@ QRect Geometry(const kv::Control& c) {
   return QRect(c.left, c.top, c.width, c.height);
 }
 
-// The system colours of the game's first platform: its window background is
-// the background of text fields (white), its window text their text (black).
+// The game's two system colours are those of a text field: its window
+// background is the field's background (white), its window text the field's
+// text (black). In the toolkit's palette these are Base and Text; its Window
+// role is the grey behind the controls.
 QColor Resolve(kv::Colour c, const QPalette& pal) {
   if (c == kv::Sys_window_bg) return pal.color(QPalette::Base);
   if (c == kv::Sys_window_text) return pal.color(QPalette::Text);
