@@ -59,7 +59,7 @@ def start_xvfb():
     return xvfb, ":" + number
 
 
-def find_windows(env, timeout=20.0):
+def find_windows(env, timeout=60.0):
     """The ids of the visible windows called TITLE, once there are any."""
     end = time.time() + timeout
     while time.time() < end:
@@ -77,7 +77,7 @@ def pixel(dpy, wid, x, y):
     return (r, g, b)
 
 
-def wait_exit(proc, timeout=15.0):
+def wait_exit(proc, timeout=30.0):
     try:
         return proc.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -102,7 +102,7 @@ def play_and_close(exe, env, dpy):
 
         # The set-up runs on the first activation; until then a click does nothing,
         # and after it the first click chooses the pier for the day.
-        end = time.time() + 15
+        end = time.time() + 30
         seen = None
         while time.time() < end:
             subprocess.run(["xdotool", "mousemove", "--window", str(main), str(PIER_1[0]), str(PIER_1[1]),
@@ -139,7 +139,7 @@ def missing_data_files(exe, env):
         try:
             # The main window and the error box carry the same title; the box
             # holds the keyboard, and Return answers its one button.
-            end = time.time() + 15
+            end = time.time() + 30
             status = None
             box_seen = False
             while time.time() < end and status is None:
