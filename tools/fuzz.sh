@@ -65,14 +65,16 @@ run() {  # NAME BINARY FLAGS...: one target for the given time, its report in $o
   TMPDIR=$tmp "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$out/$name-" "$@" "$out/corpus-$name" > "$out/$name.log" 2>&1
 }
-run reader build-fuzz-reader/fuzz_reader -max_len=512 &
+# Entropic scheduling spends more time choosing than running such small inputs.
+run reader build-fuzz-reader/fuzz_reader -max_len=512 -entropic=0 &
 reader_pid=$!
 run game build-fuzz/fuzz_game -max_len=4096 &
 game_pid=$!
 failed=()
 wait "$reader_pid" || failed+=(reader)
-wait "$game_pid" || failed+=(game)
-if [ -n "$(ls -A "$tmp")" ]; then
+if ! wait "$game_pid"; then
+  failed+=(game)
+elif [ -n "$(ls -A "$tmp")" ]; then
   echo "fuzz_game left files in $tmp:"
   ls -lA "$tmp"
   failed+=(game)

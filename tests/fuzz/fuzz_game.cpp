@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (started != valid)
     Fail(valid ? "the set-up refused files that pass the check: " + (host.messages.empty() ? "" : host.messages[0])
                : "the set-up started a game on files that fail the check");
-  if (!started) return -1;  // keep only inputs that start a game in the corpus
+  if (!started) return 0;
 
   ++run.games;
   run.clicks += Play_to_the_end(game, static_cast<unsigned>(host.seed));
