@@ -61,7 +61,13 @@ std::optional<double> As_number(const std::string& field) {
   if (i != field.size()) return std::nullopt;
   double v = 0;
   const auto [ptr, ec] = std::from_chars(field.data() + start, field.data() + end, v, std::chars_format::fixed);
-  if (ec == std::errc::result_out_of_range) v = HUGE_VAL;  // a number, only too large to equal any code
+  if (ec == std::errc::result_out_of_range) {
+    // Too large to equal any code, or so small that it reads as 0: a whole
+    // part other than 0 tells which.
+    bool large = false;
+    for (std::size_t k = start; k < end && field[k] != '.'; ++k) large = large || field[k] != '0';
+    v = large ? HUGE_VAL : 0.0;
+  }
   return negative ? -v : v;
 }
 

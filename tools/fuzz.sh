@@ -53,6 +53,8 @@ for kind in bonus map cards; do
   { head -c 20 "$out/corpus-reader/$kind"; printf '\377'; tail -c +21 "$out/corpus-reader/$kind"; } \
     > "$out/corpus-reader/$kind-spoilt"
 done
+# A number so small that it reads as 0, not as too large.
+printf '1;0.%s1;x\n' "$(printf '0%.0s' $(seq 330))" > "$out/corpus-reader/tiny-number"
 joined() { cat "$1"; printf '\0'; cat "$2"; printf '\0'; cat "$3"; }
 joined assets/bonus.csv assets/map.csv assets/cards.csv > "$out/corpus-game/shipped"
 joined <(small_bonus) <(small_map) <(small_cards) > "$out/corpus-game/small"
