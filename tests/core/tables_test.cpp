@@ -55,6 +55,7 @@ TEST(Csv, ReadingsOfAField) {
   };
   for (const auto& n : numbers) EXPECT_EQ(As_number(n.text), n.value) << '"' << n.text << '"';
   EXPECT_GT(*As_number(std::string(400, '9')), 1e300);  // too large to hold, still a number
+  EXPECT_EQ(*As_number("0." + std::string(330, '0') + "1"), 0.0);  // too small to hold: 0, not too large
   EXPECT_TRUE(Same_text("1", "1"));
   EXPECT_FALSE(Same_text(" 1", "1"));
 }

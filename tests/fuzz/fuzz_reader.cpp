@@ -239,6 +239,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (d.bad_line != e.bad_line || d.bad_byte != e.bad_byte) Fail("the first spoilt byte was misplaced");
     return 0;
   }
+  // A CR with text after it ends a line in CR alone: refused, naming its line.
+  for (std::size_t i = 0; i + 1 < e.text.size(); ++i) {
+    if (e.text[i] != '\r' || e.text[i + 1] == '\n' || e.text[i + 1] == '\r') continue;
+    Check_refusal(r.error, file, "the reader");
+    const long line = 1 + std::count(e.text.begin(), e.text.begin() + static_cast<long>(i), '\n');
+    if (r.error.find("строка " + std::to_string(line) + ": ") == std::string::npos ||
+        r.error.find("CR") == std::string::npos)
+      Fail("a line ending in CR alone was refused in other words: " + r.error);
+    return 0;
+  }
   if (!r.error.empty()) Fail("the reader refused bytes that decode: " + r.error);
   Check_table(r.table, e.text);
   Check_fields(r.table);
