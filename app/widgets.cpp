@@ -10,6 +10,22 @@
 
 namespace kvapp {
 
+namespace {
+
+// One pixel along each edge of `r`, the bottom and right ones over the corners
+// they share with the others. Strips of whole pixels rather than lines drawn
+// with a pen: a pen's line straddles the edge and, on a screen of two device
+// pixels to one, shows thinner at the top and left than at the bottom and
+// right, with a strip of the fill outside it there.
+void Edges(QPainter& p, const QRect& r, const QColor& top_left, const QColor& bottom_right) {
+  p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), top_left);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), top_left);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottom_right);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottom_right);
+}
+
+}  // namespace
+
 Click_label::Click_label(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
@@ -23,7 +39,6 @@ void Click_label::Set_frame(const QRect& frame) {
 
 void Click_label::Set_border(Border_style b) {
   border_ = b;
-  setFrameStyle(b == Sunken ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
   Place();
   update();
 }
@@ -38,8 +53,9 @@ void Click_label::Place() {
   // An oblique face leans by less than a fifth of its height: a quarter of
   // the height holds any overhang. Only where nothing is drawn to the edge.
   bleed_ = font().italic() && !fill_ && border_ == None ? fontMetrics().height() / 4 : 0;
-  const int flat = border_ == Flat ? 1 : 0;
-  setContentsMargins(flat + bleed_, flat, flat + bleed_, flat);
+  // The caption keeps clear of the border.
+  const int edge = border_ == Flat ? 1 : border_ == Sunken ? 2 : 0;
+  setContentsMargins(edge + bleed_, edge, edge + bleed_, edge);
   if (!frame_.isNull()) setGeometry(frame_.adjusted(-bleed_, 0, bleed_, 0));
 }
 
@@ -61,10 +77,18 @@ void Click_label::paintEvent(QPaintEvent* e) {
   }
   if (fill_) QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
   QLabel::paintEvent(e);
-  if (border_ != Flat) return;
+  if (border_ == None) return;
   QPainter p(this);
-  p.setPen(QApplication::palette().color(QPalette::WindowText));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (border_ == Flat) {
+    const QColor line = QApplication::palette().color(QPalette::WindowText);
+    Edges(p, rect(), line, line);
+    return;
+  }
+  // The toolkit's sunken panel, in its own colours: dark and shadow above and
+  // to the left, light and midlight below and to the right.
+  const QPalette& pal = palette();
+  Edges(p, rect(), pal.color(QPalette::Dark), pal.color(QPalette::Light));
+  Edges(p, rect().adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
 }
 
 void Click_label::mousePressEvent(QMouseEvent* e) {

@@ -28,7 +28,8 @@ class Click_label : public QLabel {
   void Set_frame(const QRect& frame);
   const QRect& Frame() const { return frame_; }
   // Flat: a one-pixel line in the window text colour, whatever the label's own
-  // text colour. Sunken: the three-dimensional sunken border of a selected cube.
+  // text colour. Sunken: the toolkit's three-dimensional sunken panel of a
+  // selected cube, two pixels wide. Both lie inside the label.
   enum Border_style { None, Flat, Sunken };
   void Set_border(Border_style b);
   Border_style Border() const { return border_; }

@@ -5,12 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,11 +55,40 @@ struct Window {
     QWidget* w = W(id, element);
     Click_at(w->geometry().center());
   }
+  // A point of the window inside `w` where the mouse hits `w` itself (a marker
+  // or the aeroplane token may lie over part of a caption); its centre when
+  // nothing there does.
+  QPoint Uncovered(QWidget* w) {
+    auto hits = [&](QPoint local) {
+      QWidget* c = form.childAt(w->mapTo(&form, local));
+      return c == w || (c != nullptr && w->isAncestorOf(c));
+    };
+    const QRect inner = Place(w).translated(-w->pos());
+    if (hits(inner.center())) return w->mapTo(&form, inner.center());
+    for (int y = inner.top() + 1; y < inner.bottom(); y += 2)
+      for (int x = inner.left() + 1; x < inner.right(); x += 2)
+        if (hits({x, y})) return w->mapTo(&form, QPoint(x, y));
+    return w->mapTo(&form, inner.center());
+  }
 
   std::vector<int> ended;
   kvapp::Window_host host;
   kvapp::Form1 form;
 };
+
+// The number of pixels in which two pictures of the same size differ by more
+// than a rounding step; all of them when the sizes differ.
+inline int Differing_pixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      n += std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+           std::abs(qBlue(p) - qBlue(q)) > 2;
+    }
+  return n;
+}
 
 struct Box_seen {
   QString text;

@@ -34,6 +34,7 @@ namespace {
 
 using kvwin::Answering_boxes;
 using kvwin::Box_seen;
+using kvwin::Differing_pixels;
 using kvwin::Window;
 
 QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
@@ -237,18 +238,6 @@ TEST(Window, StartsAsTheTablesOfControlsSay) {
 // beside it where the PNG is missing or was drawn for another size.
 
 // Pixels of two pictures that differ by more than a shade in some channel.
-int Differing_pixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return a.width() * a.height();
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      n += std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
-           std::abs(qBlue(p) - qBlue(q)) > 2;
-    }
-  return n;
-}
-
 QImage Plain(const QColor& colour, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);
@@ -451,7 +440,7 @@ TEST(Window, ChangesInTheModelReachTheWidgets) {
       {"visibility", [&] { bd.LB_upgrade.visible = true; }, [&] { return win.W(Ctl::LB_upgrade)->isVisible(); }},
       {"tool-tip", [&] { bd.LB_Cub_Pl[1].tooltip = "9"; }, [&] { return win.W(Ctl::LB_Cub_Pl, 1)->toolTip() == "9"; }},
       {"sunken border", [&] { bd.LB_Cub[1].border = kv::Border::Sunken; },
-       [&] { return win.As<kvapp::Click_label>(Ctl::LB_Cub, 1)->frameShape() == QFrame::WinPanel; }},
+       [&] { return win.As<kvapp::Click_label>(Ctl::LB_Cub, 1)->Border() == kvapp::Click_label::Sunken; }},
       {"switch", [&] { bd.Check1[3].checked = true; }, [&] { return win.As<QCheckBox>(Ctl::Check1, 3)->isChecked(); }},
       {"main button caption", [&] { bd.Command1.caption = "Полетели. Нажмите, когда прилетите."; },
        [&] { return win.As<kvapp::Caption_button>(Ctl::Command1)->Caption() == "Полетели. Нажмите, когда прилетите."; }},
