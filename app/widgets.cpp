@@ -120,8 +120,10 @@ Caption_button::Caption_button(QWidget* parent) : QPushButton(parent), caption_(
   caption_->setWordWrap(true);
   caption_->setAlignment(Qt::AlignCenter);
   caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The caption may reach to the button's outline: the new day's discard
+  // prompt is one line only with the button's whole width.
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(3, 1, 3, 1);
+  layout->setContentsMargins(1, 1, 1, 1);
   layout->addWidget(caption_);
 }
 

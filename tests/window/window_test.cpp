@@ -367,6 +367,14 @@ TEST(Window, CaptionsReadWhole) {
   EXPECT_TRUE(button->rect().contains(inside->geometry()));
   EXPECT_TRUE(Fits(inside));
   EXPECT_TRUE(Fits(win.As<kvapp::Caption_button>(Ctl::CMD_fuel_ticket)->Caption_label()));
+  // The new day's discard prompt keeps its number on its one line.
+  bd.Command1.caption = "Сбросьте лишние карты до  3";
+  win.form.Mirror();
+  const QFontMetrics fm = inside->fontMetrics();
+  EXPECT_LT(fm.boundingRect(inside->contentsRect(), Qt::TextWordWrap | int(inside->alignment()), inside->text())
+                .height(),
+            2 * fm.lineSpacing())
+      << "the prompt wraps";
 
   // Every caption on the board as the game starts, the bonus cards drawn by
   // the set-up among them, and the widest hand label.
