@@ -222,6 +222,7 @@ QWidget* Form1::Widget_of(kv::Ctl id, int element) const {
 }
 
 void Form1::Clicked(kv::Ctl id, int element) {
+  if (!set_up_) return;  // the game takes its first click once it is set up
   game_.Click(id, element);
   Mirror();
 }
@@ -263,13 +264,26 @@ void Form1::paintEvent(QPaintEvent*) {
   if (!board_.isNull()) p.drawPixmap(QPoint(0, 0), board_);
 }
 
+void Form1::Set_up_game() {
+  if (setting_up_) return;
+  setting_up_ = true;
+  game_.Activate();
+  Mirror();
+  set_up_ = true;
+}
+
 void Form1::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !set_up_) {
-    set_up_ = true;
-    game_.Activate();
-    Mirror();
-  }
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Set_up_game();
+}
+
+void Form1::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // A desktop may show a new window without activating it (the player has
+  // gone on typing elsewhere). The set-up then runs once the window is on
+  // the screen: from the event loop, where a refusal's box can wait for the
+  // player and the end of the program can end the loop.
+  if (!setting_up_) QMetaObject::invokeMethod(this, &Form1::Set_up_game, Qt::QueuedConnection);
 }
 
 }  // namespace kvapp

@@ -22,12 +22,14 @@ class Form1 : public QWidget {
   void Mirror();
   // The widget that shows element `element` of control `id`, or nullptr.
   QWidget* Widget_of(kv::Ctl id, int element) const;
-  // True once the first activation has run the set-up.
+  // True once the set-up has ended, whether the first activation or the
+  // first showing ran it.
   bool Set_up() const { return set_up_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   struct Entry {
@@ -38,6 +40,9 @@ class Form1 : public QWidget {
   QWidget* Make_widget(const kv::Control& c);
   void Apply(Entry& e, bool all);
   void Restack();
+  // Sets up the game, once: at the window's first activation or its first
+  // showing, whichever comes first.
+  void Set_up_game();
   void Clicked(kv::Ctl id, int element);
   void Log_edited(const QString& text);
   QString Board_picture() const;
@@ -48,6 +53,7 @@ class Form1 : public QWidget {
   std::vector<Entry> entries_;
   QPixmap board_;
   qreal board_dpr_ = 0;
+  bool setting_up_ = false;
   bool set_up_ = false;
 };
 

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   kvapp::Form1 form(host);
   host.Attach(&form);
   form.show();
-  // The set-up of the game runs on the window's first activation.
+  // The set-up of the game runs on the window's first activation, or once it
+  // is shown where the desktop does not activate it.
   form.activateWindow();
   return app.exec();
 }

@@ -299,6 +299,49 @@ TEST(Window, FirstActivationSetsUpTheGameOnce) {
   EXPECT_TRUE(win.ended.empty());
 }
 
+struct No_activation : QObject {
+  bool eventFilter(QObject*, QEvent* e) override {
+    return e->type() == QEvent::ActivationChange || e->type() == QEvent::WindowActivate;
+  }
+};
+
+// A desktop that shows a new window without activating it: the game is set
+// up all the same, as in a window that was activated.
+TEST(Window, AWindowShownWithoutActivationIsSetUpTheSame) {
+  Window activated;
+  activated.Start();
+  ASSERT_TRUE(activated.form.Set_up());
+
+  Window shown;
+  // The offscreen platform activates every window it shows: there no
+  // activation reaches this one, as on such a desktop. On a bare X server
+  // (no window manager) a window shown so is never activated.
+  No_activation filter;
+  if (QGuiApplication::platformName() == "offscreen") shown.form.installEventFilter(&filter);
+  shown.form.setAttribute(Qt::WA_ShowWithoutActivating);
+  shown.form.show();
+  // Before it is set up, a click does not reach the game.
+  ASSERT_FALSE(shown.form.Set_up());
+  shown.Click_at({280 + 16, 96 + 16});
+  EXPECT_EQ(shown.game().st.pier, 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.form.Set_up(); })) << "not set up without an activation";
+  EXPECT_TRUE(shown.W(Ctl::LB_Cub, 1)->isVisible());
+  EXPECT_EQ(shown.As<QLabel>(Ctl::Label8, 1)->text(), "4");
+
+  // The same game both ways, on the board and after a click.
+  auto same = [&](const char* when) {
+    const auto a = activated.game().bd.All(), b = shown.game().bd.All();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+      EXPECT_TRUE(*a[i] == *b[i]) << when << ": " << kv::Ctl_name(a[i]->id) << a[i]->index;
+  };
+  same("set up");
+  for (Window* w : {&activated, &shown}) w->Click_at({280 + 16, 96 + 16});
+  EXPECT_EQ(shown.game().st.pier, 1);
+  same("after a pier");
+  EXPECT_TRUE(shown.ended.empty());
+}
+
 TEST(Window, ControlsLieInFrontAsTheBoardStacksThem) {
   Window win;
   win.Start();
@@ -700,7 +743,8 @@ TEST(Window, AMissingDataFileShowsAnErrorAndEndsWithAFailure) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless a test asks for a (virtual) screen.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
