@@ -6,14 +6,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 
 #include "app/form1.h"
 
@@ -21,9 +21,17 @@ namespace kvapp {
 
 namespace {
 
-// Up to this many lines a text is shown in an ordinary message box; the day's
-// log, which grows to a hundred lines and more, scrolls in a box of its own.
+// Up to this many lines, and this many characters, a text is shown in the
+// box of short messages; the day's log, which grows to a hundred lines and
+// more, and any text too long to lay out at once as a label scroll in a box
+// of their own.
 constexpr int Short_lines = 16;
+constexpr int Short_chars = 2000;
+
+// A box as wide as the text needs, up to this width; a line that does not fit
+// wraps at its blanks.
+constexpr int Box_text_width = 420;
+constexpr int Box_min_width = 240;
 
 void Show_long_box(QWidget* parent, const QString& text) {
   QDialog dialog(parent);
@@ -54,48 +62,84 @@ void Show_long_box(QWidget* parent, const QString& text) {
   dialog.exec();
 }
 
-// The box of the game's short messages. The toolkit's message box indents its
-// text past the place of an icon even where it shows none, so the text would
-// sit further from the left edge than from the right. Once the box has sized
-// itself to the text, the narrower side gets the difference: the box grows by
-// it, or where the box is as wide as it may be, the text wraps within less.
-class Message_box : public QMessageBox {
- public:
-  using QMessageBox::QMessageBox;
-
- protected:
-  void showEvent(QShowEvent* e) override {
-    QMessageBox::showEvent(e);
-    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label == nullptr) return;
-    layout()->activate();
-    const QRect text = label->contentsRect().translated(label->mapTo(this, QPoint(0, 0)));
-    // From the left edge to the icon, or to the text where there is none.
-    int left = text.left();
-    if (auto* icon = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")); icon && icon->isVisible())
-      left = std::min(left, icon->geometry().left());
-    const int right = width() - 1 - text.right();
-    if (left == right) return;
-    QMargins margins = label->contentsMargins();
-    if (left > right) margins.setRight(margins.right() + left - right);
-    else margins.setLeft(margins.left() + right - left);
-    label->setContentsMargins(margins);
-    setFixedSize(width() + std::abs(left - right), height());
+// The text with no line break inside `unbreakable`: a word joiner between
+// each two of its characters.
+QString Joined(const QString& text, const QString& unbreakable) {
+  if (unbreakable.size() < 2) return text;
+  const qsizetype at = text.indexOf(unbreakable);
+  if (at < 0) return text;
+  QString joined;
+  for (qsizetype i = 0; i < unbreakable.size(); ++i) {
+    if (i > 0 && !unbreakable[i].isLowSurrogate()) joined += QChar(0x2060);
+    joined += unbreakable[i];
   }
-};
+  return text.left(at) + joined + text.mid(at + unbreakable.size());
+}
 
 }  // namespace
 
+Message_box::Message_box(QWidget* parent, const QString& text, bool error, const QString& unbreakable)
+    : QDialog(parent), text_(text), error_(error) {
+  setWindowTitle(Box_title());
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+  layout->setContentsMargins(margin, margin, margin, margin);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  // The icon and the text stand together in the middle of the box, so that
+  // where the button makes the box wider than the text, the margins on the
+  // left and the right stay equal.
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  if (error) {
+    icon_ = new QLabel(this);
+    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                         .pixmap(QSize(size, size), devicePixelRatioF()));
+    icon_->setAlignment(Qt::AlignTop);
+    row->addWidget(icon_, 0, Qt::AlignTop);
+    row->addSpacing(margin);
+  }
+  label_ = new QLabel(this);
+  label_->setTextFormat(Qt::PlainText);
+  label_->setWordWrap(true);
+  // As wide as its longest line once wrapped within the box's width, so that
+  // no blank strip is left on the right of the text. A part that may not
+  // break may make it wider, up to what the screen holds; beyond that it
+  // breaks after all rather than be cut off.
+  const QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen()
+                                                                           : QGuiApplication::primaryScreen();
+  const int widest = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 - 4 * margin : Box_text_width;
+  const QFontMetrics fm = label_->fontMetrics();
+  auto width_of = [&](const QString& t) {
+    return fm.boundingRect(QRect(0, 0, Box_text_width, 1 << 20), Qt::TextWordWrap, t).width() + 1;
+  };
+  QString shown = Joined(text, unbreakable);
+  if (width_of(shown) > widest) shown = text;
+  label_->setText(shown);
+  label_->setFixedWidth(std::min(width_of(shown), std::max(widest, 1)));
+  row->addWidget(label_, 0, Qt::AlignTop);
+  row->addStretch();
+  layout->addLayout(row);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  layout->addWidget(buttons);
+  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+  ok->setDefault(true);
+  ok->setFocus();
+  setMinimumWidth(Box_min_width);
+}
+
 QString Box_title() { return QStringLiteral("Квелбит"); }
 
-void Show_box(QWidget* parent, const QString& text, bool error) {
-  if (text.count(QLatin1Char('\n')) + 1 > Short_lines) {
+void Show_box(QWidget* parent, const QString& text, bool error, const QString& unbreakable) {
+  if (text.count(QLatin1Char('\n')) + 1 > Short_lines || text.size() > Short_chars) {
     Show_long_box(parent, text);
     return;
   }
-  Message_box box(error ? QMessageBox::Critical : QMessageBox::NoIcon, Box_title(), text, QMessageBox::Ok,
-                  parent);
-  box.setTextFormat(Qt::PlainText);
+  Message_box box(parent, text, error, unbreakable);
   box.exec();
 }
 
@@ -111,8 +155,15 @@ void Window_host::Message(const std::string& text) {
 }
 
 void Window_host::Fatal(const std::string& text) {
+  // Also for a player who started the game from a terminal or a script: one
+  // line, at once, before the box waits.
+  QString line = To_display(text);
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+  std::fflush(stderr);
   if (form_ != nullptr) form_->Mirror();
-  Show_box(form_, To_display(text), true);
+  // The program's folder, which a refusal names, reads whole on one line of the box.
+  Show_box(form_, To_display(text), true, QString::fromStdString(Program_folder()));
   end_(1);
 }
 

@@ -2,6 +2,7 @@
 // boxes that show the board as the rules have written it so far, the program's
 // folder, the clock, and the end of the program.
 #pragma once
+#include <QDialog>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "game/host.h"
 
+class QLabel;
 class QWidget;
 
 namespace kvapp {
@@ -42,8 +44,30 @@ class Window_host : public kv::Host {
 // The title of the game's message boxes.
 QString Box_title();
 
+// The game's box for a short message: the title, the text, one OK button
+// (Enter and Escape close the box too), the error icon on a refusal, and the
+// same margin on every side. No line break falls inside `unbreakable` where
+// the text holds it.
+class Message_box : public QDialog {
+  Q_OBJECT
+ public:
+  Message_box(QWidget* parent, const QString& text, bool error, const QString& unbreakable = {});
+  const QString& Text() const { return text_; }
+  bool Error() const { return error_; }
+  // The label that shows the text, and the one that shows the icon (nullptr without).
+  QLabel* Text_label() const { return label_; }
+  QLabel* Icon_label() const { return icon_; }
+
+ private:
+  QString text_;
+  bool error_;
+  QLabel* label_ = nullptr;
+  QLabel* icon_ = nullptr;
+};
+
 // A modal box with the text and one OK button; returns when it is closed. A
-// text of many lines (the day's log) scrolls inside a box that fits the screen.
-void Show_box(QWidget* parent, const QString& text, bool error);
+// text of many lines (the day's log) or a very long one scrolls inside a box
+// that fits the screen.
+void Show_box(QWidget* parent, const QString& text, bool error, const QString& unbreakable = {});
 
 }  // namespace kvapp

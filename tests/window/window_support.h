@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -96,9 +95,10 @@ struct Box_seen {
   bool modal = false;
   QSize size;
   bool error = false;
-  // Where a message box's text lies in the box, as its font draws it, and the
-  // box's width.
+  // Where a message box's text lies in the box, as its font draws it; where
+  // the text and the icon together lie; and the box's width.
   QRect text_rect;
+  QRect content_rect;
   int width = 0;
 };
 
@@ -115,16 +115,16 @@ inline std::vector<Box_seen> Answering_boxes(const std::function<void()>& act,
     Box_seen b;
     b.modal = box->isModal();
     b.size = box->frameGeometry().size();
-    if (auto* m = qobject_cast<QMessageBox*>(box)) {
-      b.text = m->text();
-      b.error = m->icon() == QMessageBox::Critical;
-      for (QLabel* l : m->findChildren<QLabel*>()) {
-        if (l->text() != m->text()) continue;
-        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-        b.text_rect = l->fontMetrics()
-                          .boundingRect(l->contentsRect(), flags, l->text())
-                          .translated(l->mapTo(m, QPoint(0, 0)));
-      }
+    if (auto* m = qobject_cast<kvapp::Message_box*>(box)) {
+      b.text = m->Text();
+      b.error = m->Error();
+      QLabel* l = m->Text_label();
+      const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+      b.text_rect =
+          l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text()).translated(l->mapTo(m, QPoint(0, 0)));
+      b.content_rect = b.text_rect;
+      if (QLabel* icon = m->Icon_label(); icon != nullptr && icon->isVisible())
+        b.content_rect |= icon->geometry();
     } else if (auto* view = box->findChild<QPlainTextEdit*>()) {
       b.text = view->toPlainText();
     }

@@ -9,14 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -721,23 +724,136 @@ TEST(Window, TheFinalScoreEndsTheProgramWithStatusZero) {
   EXPECT_TRUE(win.As<QPlainTextEdit>(Ctl::Text1)->toPlainText().contains("Подсчет очков:"));
 }
 
-TEST(Window, AMissingDataFileShowsAnErrorAndEndsWithAFailure) {
-  QTemporaryDir empty;
-  ASSERT_TRUE(empty.isValid());
+// What the program writes to its standard error while it runs.
+class Stderr_capture {
+ public:
+  Stderr_capture() : file_(std::tmpfile()) {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    dup2(fileno(file_), 2);
+  }
+  ~Stderr_capture() {
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+    std::fclose(file_);
+  }
+  // The lines written so far that `pick` keeps (the toolkit writes notes of its own).
+  QStringList Lines(const std::function<bool(const QString&)>& pick) const {
+    std::fflush(stderr);
+    std::string all;
+    char buf[4096];
+    std::rewind(file_);
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, file_)) > 0;) all.append(buf, n);
+    QStringList lines;
+    for (const QString& l : QString::fromStdString(all).split('\n'))
+      if (pick(l)) lines << l;
+    return lines;
+  }
+
+ private:
+  std::FILE* file_;
+  int saved_;
+};
+
+// Whether the label lays its text out with no line break inside `what` (its
+// characters in order, word joiners aside).
+bool On_one_line(QLabel* l, const QString& what) {
+  const QString text = l->text();
+  qsizetype first = -1, last = -1;
+  for (qsizetype at = 0; at < text.size() && first < 0; ++at) {
+    qsizetype i = at, k = 0;
+    while (i < text.size() && k < what.size()) {
+      if (text[i] == QChar(0x2060)) ++i;
+      else if (text[i] == what[k]) ++i, ++k;
+      else break;
+    }
+    if (k == what.size()) first = at, last = i - 1;
+  }
+  if (first < 0) return false;
+  QTextLayout layout(text, l->font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    line.setLineWidth(l->contentsRect().width());
+  layout.endLayout();
+  return layout.lineForTextPosition(int(first)).lineNumber() == layout.lineForTextPosition(int(last)).lineNumber();
+}
+
+TEST(Window, ARefusalAtStartIsOneLineOnStderrAndAnErrorBoxWithThePathWhole) {
+  // A folder whose long path would wrap in the box.
+  QTemporaryDir base;
+  ASSERT_TRUE(base.isValid());
+  const QString folder = base.path() + "/a-folder-for-the-game-with-a-rather-long-name/and/another/level/under/it";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  Stderr_capture err;
+  auto refusals = [&] { return err.Lines([](const QString& l) { return l.contains("Игра не может начаться"); }); };
   std::optional<Window> win;
-  std::vector<Box_seen> boxes;
-  boxes = Answering_boxes([&] {
-    win.emplace(empty.path().toStdString());
-    win->form.show();
-    win->form.activateWindow();
-    QTest::qWait(300);
-  });
+  QStringList on_stderr_while_open;
+  bool path_whole = false, icon_shown = false;
+  std::vector<QImage> pictures;
+  const auto boxes = Answering_boxes(
+      [&] {
+        win.emplace(folder.toStdString());
+        win->form.show();
+        win->form.activateWindow();
+        QTest::qWait(300);
+      },
+      [&] {
+        on_stderr_while_open = refusals();
+        auto* box = qobject_cast<kvapp::Message_box*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        path_whole = On_one_line(box->Text_label(), folder);
+        icon_shown = box->Icon_label() != nullptr && box->Icon_label()->isVisible() &&
+                     !box->Icon_label()->pixmap().isNull();
+        pictures.push_back(box->grab().toImage());
+      });
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_TRUE(boxes[0].text.contains("bonus.csv")) << boxes[0].text.toStdString();
-  EXPECT_TRUE(boxes[0].error);
-  EXPECT_EQ(boxes[0].buttons, 1);
+  const Box_seen& box = boxes[0];
+  EXPECT_TRUE(box.text.contains("bonus.csv")) << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains("(" + folder + ")")) << box.text.toStdString();
+  EXPECT_TRUE(box.error);
+  EXPECT_TRUE(icon_shown);
+  EXPECT_EQ(box.buttons, 1);
+  EXPECT_TRUE(path_whole) << "the box breaks the line inside the program's folder";
+  EXPECT_NEAR(box.content_rect.left(), box.width - 1 - box.content_rect.right(), 1);
+  EXPECT_EQ(on_stderr_while_open, QStringList{box.text}) << "one line, before the box waits";
+  EXPECT_EQ(refusals(), QStringList{box.text}) << "once";
   ASSERT_EQ(win->ended.size(), 1u);
   EXPECT_NE(win->ended[0], 0);
+}
+
+TEST(Window, EnterAndEscapeCloseAMessageBox) {
+  Window win;
+  win.Start();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    int closed = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr || !box->isVisible()) return;
+      QTest::keyClick(box, key);
+      closed += !box->isVisible();
+    });
+    timer.start();
+    win.Click_on(Ctl::Command1);  // no passenger aboard: the game says so
+    timer.stop();
+    EXPECT_EQ(closed, 1) << "key " << key;
+  }
+}
+
+// A text too long for a label's layout (a whole data file quoted, say)
+// scrolls in the box of the day's log, which opens at once.
+TEST(Window, AVeryLongTextScrollsInItsBox) {
+  Window win;
+  const QString text = QString("Слишком длинное поле ").repeated(50000);
+  const auto boxes = Answering_boxes([&] { kvapp::Show_box(&win.form, text, true); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, text);
+  EXPECT_EQ(boxes[0].buttons, 1);
 }
 
 }  // namespace
