@@ -42,6 +42,10 @@ void Show_long_box(QWidget* parent, const QString& text) {
   view->setReadOnly(true);
   view->setPlainText(text);
   view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Lines wrap at their blanks only: a word longer than the box (a whole
+  // data file quoted, say) runs on to the right instead of being cut into
+  // pieces, which takes the toolkit many seconds for a long one.
+  view->setWordWrapMode(QTextOption::WordWrap);
   layout->addWidget(view);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

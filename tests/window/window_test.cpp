@@ -849,7 +849,7 @@ TEST(Window, EnterAndEscapeCloseAMessageBox) {
 // scrolls in the box of the day's log, which opens at once.
 TEST(Window, AVeryLongTextScrollsInItsBox) {
   Window win;
-  const QString text = QString("Слишком длинное поле ").repeated(50000);
+  const QString text = "Поле «" + QString(1000000, 'x') + "» — не число. " + QString("Длинный текст ").repeated(20000);
   const auto boxes = Answering_boxes([&] { kvapp::Show_box(&win.form, text, true); });
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, text);
