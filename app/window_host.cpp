@@ -161,9 +161,9 @@ void Window_host::Message(const std::string& text) {
 void Window_host::Fatal(const std::string& text) {
   // Also for a player who started the game from a terminal or a script: one
   // line, at once, before the box waits.
-  QString line = To_display(text);
-  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+  std::string line = text;
+  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   if (form_ != nullptr) form_->Mirror();
   // The program's folder, which a refusal names, reads whole on one line of the box.
