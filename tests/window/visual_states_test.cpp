@@ -153,7 +153,7 @@ struct Play {
 struct Row {
   const char* what;
   Ctl id;
-  int element;
+  int element;  // for a location: the town that the row's clicks fly to
   std::function<void(Play&)> before;  // the clicks up to the state before
   std::function<void(Play&)> act;     // the clicks that bring the state to look at
   // The control after the act, and the same place before it, at one ratio.
@@ -241,7 +241,7 @@ const Row Rows[] = {
      [](Play& p) { p.Click(Ctl::Piers, 6); }, [](Play& p) { p.Click(Ctl::Label8, 2); },
      [](Play&, const QImage& after, const QImage&) { return Few("notice green", Count(after, 0xFF00C000, 0, 8), 0); }},
 
-    {"a visited town's name turns grey", Ctl::LB_Location, 0,
+    {"a visited town's name turns grey", Ctl::LB_Location, -1,
      [](Play& p) { p.To_flight(p.Next_town()); }, [](Play& p) { p.Click(Ctl::LB_Location, p.Next_town()); },
      [](Play&, const QImage& whole_after, const QImage& whole_before) {
        // The aeroplane now stands on the town, 15 pixels below the top of its name.
@@ -261,9 +261,7 @@ TEST(VisualStates, EachStateShowsInThePixelsOfItsControl) {
     Play p;
     row.before(p);
     if (::testing::Test::HasFatalFailure()) return;
-    int element = row.element;
-    if (row.id == Ctl::LB_Location) element = p.Next_town();
-    QWidget* w = p.win.W(row.id, element);
+    QWidget* w = p.win.W(row.id, row.id == Ctl::LB_Location ? p.Next_town() : row.element);
     ASSERT_NE(w, nullptr);
     const QRect was = kvwin::Place(w);
     const QImage before[2] = {Shot(p.win.form, was, 1), Shot(p.win.form, was, 2)};
