@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
 """Runs a command on a virtual X server of its own (the smoke test's), with Qt
-on the X platform, and ends with the command's status.
+on the X platform, and ends with the command's status, or
+with 77 (skipped) on a machine without Xvfb.
 
 Usage: under_xvfb.py command [arguments...]
 """
 import os
+import shutil
 import subprocess
 import sys
 
-from smoke import start_xvfb
+from smoke import SKIPPED, start_xvfb
 
 
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
+    if shutil.which("Xvfb") is None:
+        print("SKIP: no virtual X server to run the window in; install xvfb")
+        return SKIPPED
     xvfb, name = start_xvfb()
     try:
         env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
