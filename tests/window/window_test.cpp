@@ -783,10 +783,12 @@ bool On_one_line(QLabel* l, const QString& what) {
 }
 
 TEST(Window, ARefusalAtStartIsOneLineOnStderrAndAnErrorBoxWithThePathWhole) {
-  // A folder whose long path would wrap in the box.
+  // A folder whose path would wrap in the box, yet fits on one line of the
+  // screen, wherever the temporary folder lies.
   QTemporaryDir base;
   ASSERT_TRUE(base.isValid());
-  const QString folder = base.path() + "/a-folder-for-the-game-with-a-rather-long-name/and/another/level/under/it";
+  QString folder = base.path() + "/a-folder-for-the-game";
+  while (folder.size() < 72) folder += "/under-it";
   ASSERT_TRUE(QDir().mkpath(folder));
   Stderr_capture err;
   auto refusals = [&] { return err.Lines([](const QString& l) { return l.contains("Игра не может начаться"); }); };
