@@ -91,7 +91,9 @@ class Player {
       ADD_FAILURE() << what << " is not on the screen";
       return {};
     }
-    const QPoint at = Uncovered(w, what);
+    const QPoint at = win_.Uncovered(w);
+    QWidget* hit = win_.form.childAt(at);
+    if (hit != w && !w->isAncestorOf(hit)) ADD_FAILURE() << what << " is covered all over";
     const auto boxes = kvwin::Answering_boxes(
         [&] { QTest::mouseClick(win_.form.windowHandle(), Qt::LeftButton, {}, at); }, peek);
     QStringList texts;
@@ -111,21 +113,6 @@ class Player {
   }
 
  private:
-  // A point of the form inside `w` where the mouse hits `w` itself: the
-  // aeroplane token or a marker may lie over part of a caption.
-  QPoint Uncovered(QWidget* w, const std::string& what) {
-    auto hits = [&](QPoint local) {
-      QWidget* c = win_.form.childAt(w->mapTo(&win_.form, local));
-      return c == w || (c != nullptr && w->isAncestorOf(c));
-    };
-    if (hits(w->rect().center())) return w->mapTo(&win_.form, w->rect().center());
-    for (int y = 1; y < w->height() - 1; y += 2)
-      for (int x = 1; x < w->width() - 1; x += 2)
-        if (hits({x, y})) return w->mapTo(&win_.form, QPoint(x, y));
-    ADD_FAILURE() << what << " is covered all over";
-    return w->mapTo(&win_.form, w->rect().center());
-  }
-
   // The cost of the leg from `a` to `b` on the map, 0 when there is none.
   int Leg(int a, int b) { return static_cast<int>(kv::Leading_number(st_.map_tab.Field(a + 1, b))); }
 
