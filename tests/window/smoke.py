@@ -59,6 +59,19 @@ def start_xvfb():
     return xvfb, ":" + number
 
 
+def x_env(name):
+    """The environment of a program on the virtual X server called name.
+
+    It names a session bus that is not there. With none named, the toolkit's
+    accessibility bridge has libdbus start one (dbus-launch) from a thread, and
+    under AddressSanitizer the forked child can hang on an allocator lock that
+    another thread held at the fork, and the program with it, before its window
+    shows."""
+    env = dict(os.environ, DISPLAY=name, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/kvelbit-no-bus")
+    env.pop("QT_QPA_PLATFORM", None)
+    return env
+
+
 def find_windows(env, timeout=60.0):
     """The ids of the visible windows called TITLE, once there are any."""
     end = time.time() + timeout
@@ -174,8 +187,7 @@ def main():
         sys.exit(SKIPPED)
     xvfb, name = start_xvfb()
     try:
-        env = dict(os.environ, DISPLAY=name)
-        env.pop("QT_QPA_PLATFORM", None)
+        env = x_env(name)
         dpy = display.Display(name)
         play_and_close(exe, env, dpy)
         missing_data_files(exe, env)

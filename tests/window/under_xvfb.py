@@ -10,7 +10,7 @@ import shutil
 import subprocess
 import sys
 
-from smoke import SKIPPED, start_xvfb
+from smoke import SKIPPED, start_xvfb, x_env
 
 
 def main():
@@ -22,7 +22,7 @@ def main():
         return SKIPPED
     xvfb, name = start_xvfb()
     try:
-        env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
+        env = dict(x_env(name), QT_QPA_PLATFORM="xcb")
         return subprocess.run(sys.argv[1:], env=env).returncode
     finally:
         xvfb.terminate()
