@@ -33,6 +33,23 @@ constexpr int Short_chars = 2000;
 constexpr int Box_text_width = 420;
 constexpr int Box_min_width = 240;
 
+// The screen a box opens on: its parent's, or the main one.
+const QScreen* Screen_of(const QWidget* parent) {
+  if (parent != nullptr && parent->screen() != nullptr) return parent->screen();
+  return QGuiApplication::primaryScreen();
+}
+
+// A box's one OK button, below its text: the default button, with the
+// keyboard focus, so that Enter closes the box, as Escape closes any dialog.
+void Add_ok_button(QDialog& dialog, QBoxLayout& layout) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  layout.addWidget(buttons);
+  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+  ok->setDefault(true);
+  ok->setFocus();
+}
+
 void Show_long_box(QWidget* parent, const QString& text) {
   QDialog dialog(parent);
   dialog.setWindowTitle(Box_title());
@@ -47,15 +64,10 @@ void Show_long_box(QWidget* parent, const QString& text) {
   // pieces, which takes the toolkit many seconds for a long one.
   view->setWordWrapMode(QTextOption::WordWrap);
   layout->addWidget(view);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  layout->addWidget(buttons);
-  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-  buttons->button(QDialogButtonBox::Ok)->setFocus();
+  Add_ok_button(dialog, *layout);
 
   // As tall as the text needs, but never taller than three quarters of the screen.
-  const QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen()
-                                                                             : QGuiApplication::primaryScreen();
+  const QScreen* screen = Screen_of(parent);
   const QRect avail = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
   const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
   const int wanted = lines * view->fontMetrics().lineSpacing() + 90;
@@ -83,7 +95,7 @@ QString Joined(const QString& text, const QString& unbreakable) {
 }  // namespace
 
 Message_box::Message_box(QWidget* parent, const QString& text, bool error, const QString& unbreakable)
-    : QDialog(parent), text_(text), error_(error) {
+    : QDialog(parent), text_(text) {
   setWindowTitle(Box_title());
   setModal(true);
   auto* layout = new QVBoxLayout(this);
@@ -112,8 +124,7 @@ Message_box::Message_box(QWidget* parent, const QString& text, bool error, const
   // no blank strip is left on the right of the text. A part that may not
   // break may make it wider, up to what the screen holds; beyond that it
   // breaks after all rather than be cut off.
-  const QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen()
-                                                                           : QGuiApplication::primaryScreen();
+  const QScreen* screen = Screen_of(parent);
   const int widest = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 - 4 * margin : Box_text_width;
   const QFontMetrics fm = label_->fontMetrics();
   auto width_of = [&](const QString& t) {
@@ -127,12 +138,7 @@ Message_box::Message_box(QWidget* parent, const QString& text, bool error, const
   row->addStretch();
   layout->addLayout(row);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  layout->addWidget(buttons);
-  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-  ok->setDefault(true);
-  ok->setFocus();
+  Add_ok_button(*this, *layout);
   setMinimumWidth(Box_min_width);
 }
 

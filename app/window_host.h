@@ -53,14 +53,13 @@ class Message_box : public QDialog {
  public:
   Message_box(QWidget* parent, const QString& text, bool error, const QString& unbreakable = {});
   const QString& Text() const { return text_; }
-  bool Error() const { return error_; }
+  bool Error() const { return icon_ != nullptr; }
   // The label that shows the text, and the one that shows the icon (nullptr without).
   QLabel* Text_label() const { return label_; }
   QLabel* Icon_label() const { return icon_; }
 
  private:
   QString text_;
-  bool error_;
   QLabel* label_ = nullptr;
   QLabel* icon_ = nullptr;
 };

@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
   form.show();
   form.activateWindow();
   QApplication::processEvents();
+  // Shown, the window has set up the game.
+  if (!form.Set_up()) return 1;
   kv::Game& g = form.Game();
-  if (!g.Over() && g.st.phase == 0) g.Activate();
 
   // The pier with the most cubes, its cubes aboard, and the first ticket.
   int count[7] = {};
