@@ -2,41 +2,23 @@
 // when the files pass the check, and a game that starts must hold its
 // invariants after every click and reach the final score when it is played
 // as a player would, with stray clicks among the purposeful ones.
-#include <stdlib.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
 
-#include "../robust/play_tools.h"
+#include "play_tools.h"
 #include "tables/csv_table.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The one folder of this process for the data files, made at the first input
-// and removed at exit; the counts of games are told at exit too.
+// The counts of games, told at exit.
 struct Run {
-  std::string folder;
   long games = 0;
   long finished = 0;
   long clicks = 0;
-  Run() {
-    std::string pattern = (fs::temp_directory_path() / "kvelbit-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::perror("fuzz_game: no folder for the data files");
-      std::abort();
-    }
-    folder = pattern;
-  }
   ~Run() {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
     std::fprintf(stderr, "fuzz_game: %ld games started, %ld reached the final score, %ld clicks\n", games, finished,
                  clicks);
   }
@@ -117,9 +99,7 @@ long Play_to_the_end(kv::Game& game, unsigned seed) {
       kvrobust::Play_randomly(game, static_cast<unsigned>(rng()), 1, breach);
     } else {
       const auto [c, e] = Purposeful_click(game.st, rng);
-      game.Click(c, e);
-      breach = game.Check_invariants();
-      if (!breach.empty()) breach += std::string(" after a click on ") + kv::Ctl_name(c) + "(" + std::to_string(e) + ")";
+      breach = kvrobust::Click_and_check(game, c, e);
     }
     if (!breach.empty()) Fail("invariant broken: " + breach);
   }
@@ -135,23 +115,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string (*checks[3])(const kv::Csv_table&) = {kv::Check_bonus, kv::Check_map, kv::Check_cards};
   Run& run = The_run();
   bool valid = true;
+  std::string parts[3];
   std::size_t at = 0;
   for (int k = 0; k < 3; ++k) {
     const std::size_t end = k < 2 ? std::min(input.find('\0', at), input.size()) : input.size();
-    const std::string part = input.substr(at, end - at);
+    parts[k] = input.substr(at, end - at);
     at = std::min(end + 1, input.size());
-    const kv::Load_result r = kv::Csv_from_bytes(part, names[k]);
+    const kv::Load_result r = kv::Csv_from_bytes(parts[k], names[k]);
     valid = valid && r.error.empty() && checks[k](r.table).empty();
-    std::ofstream(fs::path(run.folder) / names[k], std::ios::binary | std::ios::trunc) << part;
   }
 
   kvrobust::Quiet_host host;
-  host.folder = run.folder;
+  // Written into the one folder of this process, removed at exit.
+  host.folder = kvrobust::Write_data("fuzz", parts[0], parts[1], parts[2]);
   host.seed = static_cast<int>(std::hash<std::string>{}(input) % 86'400);  // a second of the day
   kv::Game game(host);
   const bool started = game.Activate();
   if (started != valid)
-    Fail(valid ? "the set-up refused files that pass the check: " + (host.messages.empty() ? "" : host.messages[0])
+    Fail(valid ? "the set-up refused files that pass the check: " + (host.fatals.empty() ? "" : host.fatals[0])
                : "the set-up started a game on files that fail the check");
   if (!started) return 0;
 

@@ -91,6 +91,13 @@ std::string Write_data(const std::string& name, const std::string& bonus, const 
 void Remove_data_on_signal() {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, Remove_and_end);
 }
+std::string Click_and_check(kv::Game& game, kv::Ctl c, int e) {
+  game.Click(c, e);
+  std::string breach = game.Check_invariants();
+  if (!breach.empty()) breach += std::string(" after a click on ") + kv::Ctl_name(c) + "(" + std::to_string(e) + ")";
+  return breach;
+}
+
 long Play_randomly(kv::Game& game, unsigned seed, long max_clicks, std::string& breach) {
   using kv::Ctl;
   std::mt19937 rng(seed);
@@ -118,13 +125,16 @@ long Play_randomly(kv::Game& game, unsigned seed, long max_clicks, std::string& 
     else if (roll <= 88) c = pick(0, 1) ? Ctl::CMD_up : Ctl::CMD_down;
     else if (roll <= 92) c = Ctl::CMD_fuel_ticket;
     else c = every[pick(0, static_cast<int>(std::size(every)) - 1)], e = pick(-2, 50);
-    game.Click(c, e);
+    breach = Click_and_check(game, c, e);
     ++clicks;
-    if (pick(1, 50) == 1) game.Set_log_text(game.st.log_text + "заметка");  // the player types
-    breach = game.Check_invariants();
-    if (!breach.empty()) {
-      breach += std::string(" after a click on ") + kv::Ctl_name(c) + "(" + std::to_string(e) + ")";
-      break;
+    if (!breach.empty()) break;
+    if (pick(1, 50) == 1) {  // the player types in the log
+      game.Set_log_text(game.st.log_text + "заметка");
+      breach = game.Check_invariants();
+      if (!breach.empty()) {
+        breach += " after the player typed in the log";
+        break;
+      }
     }
   }
   return clicks;

@@ -141,10 +141,7 @@ Outcome Play(const std::string& folder, int seed) {
   kv::Game game(host);
   Outcome o;
   if (!game.Activate()) {
-    const std::string fatal = "FATAL ";  // how the host marks the set-up's message box
-    for (const std::string& m : host.messages)
-      if (o.refusal.empty() && m.rfind(fatal, 0) == 0) o.refusal = m.substr(fatal.size());
-    if (o.refusal.empty()) o.refusal = "no message said why";
+    o.refusal = host.fatals.empty() ? "no message said why" : host.fatals.front();
     o.fault = "set-up refused: " + o.refusal;
     return o;
   }

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "../robust/play_tools.h"
+#include "play_tools.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ bool Set_up(kv::Game& game, kvrobust::Quiet_host& host, const std::string& folde
   host.seed = 1234;
   if (game.Activate()) return true;
   std::fprintf(stderr, "art_probe: the set-up refused %s: %s\n", folder.c_str(),
-               host.messages.empty() ? "" : host.messages[0].c_str());
+               host.fatals.empty() ? "" : host.fatals[0].c_str());
   return false;
 }
 
