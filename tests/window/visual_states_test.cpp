@@ -6,9 +6,9 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/form1.h"
@@ -115,7 +115,9 @@ struct Play {
   void Click(Ctl id, int e = 0) {
     QWidget* w = win.W(id, e);
     ASSERT_TRUE(w->isVisible()) << kv::Ctl_name(id) << e;
-    kvwin::Answering_boxes([&] { win.Click_at(win.Uncovered(w)); });
+    const std::optional<QPoint> at = win.Uncovered(w);
+    ASSERT_TRUE(at) << kv::Ctl_name(id) << e << " is covered all over";
+    kvwin::Answering_boxes([&] { win.Click_at(*at); });
   }
   // The pier of cube 1's number, and cube 1 aboard in seat 1.
   void Board_first_cube() {
@@ -153,7 +155,7 @@ struct Play {
 struct Row {
   const char* what;
   Ctl id;
-  int element;  // for a location: the town that the row's clicks fly to
+  std::function<int(Play&)> element;  // which one of the control's elements to look at
   std::function<void(Play&)> before;  // the clicks up to the state before
   std::function<void(Play&)> act;     // the clicks that bring the state to look at
   // The control after the act, and the same place before it, at one ratio.
@@ -170,18 +172,22 @@ struct Row {
 }
 ::testing::AssertionResult Both(::testing::AssertionResult a, ::testing::AssertionResult b) { return !a ? a : b; }
 
+std::function<int(Play&)> Element(int e) {
+  return [e](Play&) { return e; };
+}
+
 int Area(const QImage& img) { return img.width() * img.height(); }
 int Dpr2(const QImage& img) { return qRound(img.devicePixelRatio() * img.devicePixelRatio()); }
 
 const Row Rows[] = {
-    {"a selected cube shows the sunken border", Ctl::LB_Cub, 1, [](Play&) {},
+    {"a selected cube shows the sunken border", Ctl::LB_Cub, Element(1), [](Play&) {},
      [](Play& p) { p.Click(Ctl::LB_Cub, 1); },
      [](Play&, const QImage& after, const QImage& before) { return Sunken_border(after, before); }},
 
-    {"a hand card has its flat border on all four sides", Ctl::LB_Card, 1, [](Play&) {}, [](Play&) {},
+    {"a hand card has its flat border on all four sides", Ctl::LB_Card, Element(1), [](Play&) {}, [](Play&) {},
      [](Play&, const QImage& after, const QImage&) { return Flat_border(after); }},
 
-    {"the chosen pier turns yellow inside its border", Ctl::Piers, 3, [](Play&) {},
+    {"the chosen pier turns yellow inside its border", Ctl::Piers, Element(3), [](Play&) {},
      [](Play& p) { p.Click(Ctl::Piers, 3); },
      [](Play&, const QImage& after, const QImage& before) {
        const int d = qRound(after.devicePixelRatio());
@@ -189,7 +195,7 @@ const Row Rows[] = {
                                             Few("yellow before", Count(before, Yellow), 0)));
      }},
 
-    {"the current passenger's seat shows its number in white", Ctl::LB_Cub_Pl, 1,
+    {"the current passenger's seat shows its number in white", Ctl::LB_Cub_Pl, Element(1),
      [](Play& p) { p.Board_first_cube(); }, [](Play& p) { p.Click(Ctl::Command1); },
      [](Play&, const QImage& after, const QImage& before) {
        const int d = qRound(after.devicePixelRatio());
@@ -197,7 +203,7 @@ const Row Rows[] = {
                                             Few("white digit before", Count(before, White, d, 8), 0)));
      }},
 
-    {"a card assigned to the passenger takes its seat's colour", Ctl::LB_Card, 1,
+    {"a card assigned to the passenger takes its seat's colour", Ctl::LB_Card, Element(1),
      [](Play& p) { p.To_tickets(); }, [](Play& p) { p.Click(Ctl::LB_Card, 1); },
      [](Play& p, const QImage& after, const QImage&) {
        const int d = qRound(after.devicePixelRatio());
@@ -206,7 +212,7 @@ const Row Rows[] = {
        return Both(Flat_border(after), More("the seat's colour", Count(after, colour, d, 4), Area(after) / 2));
      }},
 
-    {"a crossed-out card greys its text", Ctl::LB_Card, 1,
+    {"a crossed-out card greys its text", Ctl::LB_Card, Element(1),
      [](Play& p) {
        p.To_tickets();
        p.Click(Ctl::LB_Card, 1);
@@ -218,30 +224,30 @@ const Row Rows[] = {
                                             Few("black text", Count(after, Black, d, 60), 0)));
      }},
 
-    {"a switch turned on by an upgrade shows its tick", Ctl::Check1, 3,
+    {"a switch turned on by an upgrade shows its tick", Ctl::Check1, Element(3),
      [](Play& p) { p.Click(Ctl::Piers, 6); }, [](Play& p) { p.Click(Ctl::Check1, 3); },
      [](Play&, const QImage& after, const QImage& before) {
        return More("changed", kvwin::Differing_pixels(after, before), 6 * Dpr2(after));
      }},
 
-    {"gauge 3 turns green while cards are traded for fuel", Ctl::Label8, 3,
+    {"gauge 3 turns green while cards are traded for fuel", Ctl::Label8, Element(3),
      [](Play& p) { p.To_tickets(); }, [](Play& p) { p.Click(Ctl::CMD_fuel_ticket); },
      [](Play&, const QImage& after, const QImage& before) {
        return Both(More("green", Count(after, 0xFF00FF00, 0, 60), 20 * Dpr2(after)),
                    Few("green before", Count(before, 0xFF00FF00, 0, 60), 0));
      }},
 
-    {"the upgrade notice shows", Ctl::LB_upgrade, 0, [](Play&) {}, [](Play& p) { p.Click(Ctl::Piers, 6); },
+    {"the upgrade notice shows", Ctl::LB_upgrade, Element(0), [](Play&) {}, [](Play& p) { p.Click(Ctl::Piers, 6); },
      [](Play&, const QImage& after, const QImage& before) {
        return Both(More("notice green", Count(after, 0xFF00C000, 0, 8), Area(after) / 2),
                    Few("notice green before", Count(before, 0xFF00C000, 0, 8), 0));
      }},
 
-    {"the upgrade notice goes once the upgrade is spent", Ctl::LB_upgrade, 0,
+    {"the upgrade notice goes once the upgrade is spent", Ctl::LB_upgrade, Element(0),
      [](Play& p) { p.Click(Ctl::Piers, 6); }, [](Play& p) { p.Click(Ctl::Label8, 2); },
      [](Play&, const QImage& after, const QImage&) { return Few("notice green", Count(after, 0xFF00C000, 0, 8), 0); }},
 
-    {"a visited town's name turns grey", Ctl::LB_Location, -1,
+    {"a visited town's name turns grey", Ctl::LB_Location, [](Play& p) { return p.Next_town(); },
      [](Play& p) { p.To_flight(p.Next_town()); }, [](Play& p) { p.Click(Ctl::LB_Location, p.Next_town()); },
      [](Play&, const QImage& whole_after, const QImage& whole_before) {
        // The aeroplane now stands on the town, 15 pixels below the top of its name.
@@ -261,7 +267,7 @@ TEST(VisualStates, EachStateShowsInThePixelsOfItsControl) {
     Play p;
     row.before(p);
     if (::testing::Test::HasFatalFailure()) return;
-    QWidget* w = p.win.W(row.id, row.id == Ctl::LB_Location ? p.Next_town() : row.element);
+    QWidget* w = p.win.W(row.id, row.element(p));
     ASSERT_NE(w, nullptr);
     const QRect was = kvwin::Place(w);
     const QImage before[2] = {Shot(p.win.form, was, 1), Shot(p.win.form, was, 2)};

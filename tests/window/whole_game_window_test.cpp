@@ -91,15 +91,18 @@ class Player {
       ADD_FAILURE() << what << " is not on the screen";
       return {};
     }
-    const QPoint at = win_.Uncovered(w);
-    QWidget* hit = win_.form.childAt(at);
-    if (hit != w && !w->isAncestorOf(hit)) ADD_FAILURE() << what << " is covered all over";
+    const std::optional<QPoint> at = win_.Uncovered(w);
+    if (!at) {
+      ADD_FAILURE() << what << " is covered all over";
+      return {};
+    }
     const auto boxes = kvwin::Answering_boxes(
-        [&] { QTest::mouseClick(win_.form.windowHandle(), Qt::LeftButton, {}, at); }, peek);
+        [&] { QTest::mouseClick(win_.form.windowHandle(), Qt::LeftButton, {}, *at); }, peek);
     QStringList texts;
     for (const kvwin::Box_seen& b : boxes) {
       EXPECT_TRUE(b.modal) << what;
       EXPECT_EQ(b.buttons, 1) << what << ": " << b.text.toStdString();
+      EXPECT_FALSE(b.stayed_open) << what << ": its button did not close " << b.text.toStdString();
       texts << b.text;
     }
     EXPECT_EQ(Log_box(), kvapp::To_display(st_.log_text)) << "after " << what;

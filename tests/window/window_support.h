@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,9 @@ struct Window {
     Click_at(w->geometry().center());
   }
   // A point of the window inside `w` where the mouse hits `w` itself (a marker
-  // or the aeroplane token may lie over part of a caption); its centre when
-  // nothing there does.
-  QPoint Uncovered(QWidget* w) {
+  // or the aeroplane token may lie over part of a caption); none when `w` is
+  // covered all over.
+  std::optional<QPoint> Uncovered(QWidget* w) {
     auto hits = [&](QPoint local) {
       QWidget* c = form.childAt(w->mapTo(&form, local));
       return c == w || (c != nullptr && w->isAncestorOf(c));
@@ -67,7 +68,7 @@ struct Window {
     for (int y = inner.top() + 1; y < inner.bottom(); y += 2)
       for (int x = inner.left() + 1; x < inner.right(); x += 2)
         if (hits({x, y})) return w->mapTo(&form, QPoint(x, y));
-    return w->mapTo(&form, inner.center());
+    return std::nullopt;
   }
 
   std::vector<int> ended;
@@ -100,12 +101,15 @@ struct Box_seen {
   QRect text_rect;
   QRect content_rect;
   int width = 0;
+  bool scrolls = false;      // the text lies in the scrolling box of long texts
+  bool stayed_open = false;  // the answer did not close the box (it was closed after it)
 };
 
-// Runs `act`, answering every modal box it opens with its one button; `peek`
-// looks at the window while a box is open.
+// Runs `act`, answering every modal box it opens with its one button, or with
+// `answer` where one is given; `peek` looks at the window while a box is open.
 inline std::vector<Box_seen> Answering_boxes(const std::function<void()>& act,
-                                             const std::function<void()>& peek = {}) {
+                                             const std::function<void()>& peek = {},
+                                             const std::function<void(QWidget* box)>& answer = {}) {
   std::vector<Box_seen> seen;
   QTimer timer;
   timer.setInterval(20);
@@ -127,6 +131,7 @@ inline std::vector<Box_seen> Answering_boxes(const std::function<void()>& act,
         b.content_rect |= icon->geometry();
     } else if (auto* view = box->findChild<QPlainTextEdit*>()) {
       b.text = view->toPlainText();
+      b.scrolls = true;
     }
     b.width = box->width();
     QList<QAbstractButton*> buttons;
@@ -134,9 +139,11 @@ inline std::vector<Box_seen> Answering_boxes(const std::function<void()>& act,
       if (button->isVisible()) buttons.push_back(button);
     b.buttons = static_cast<int>(buttons.size());
     if (peek) peek();
+    if (answer) answer(box);
+    else if (!buttons.isEmpty()) QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    b.stayed_open = box->isVisible();
+    if (b.stayed_open) box->close();
     seen.push_back(b);
-    if (!buttons.isEmpty()) QTest::mouseClick(buttons.front(), Qt::LeftButton);
-    else box->close();
   });
   timer.start();
   act();

@@ -240,7 +240,7 @@ TEST(Window, StartsAsTheTablesOfControlsSay) {
 // The pictures: the PNG that the build drew beside the program, or the SVG
 // beside it where the PNG is missing or was drawn for another size.
 
-// Pixels of two pictures that differ by more than a shade in some channel.
+// A picture of one colour.
 QImage Plain(const QColor& colour, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);
@@ -831,19 +831,10 @@ TEST(Window, EnterAndEscapeCloseAMessageBox) {
   Window win;
   win.Start();
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-    int closed = 0;
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      QWidget* box = QApplication::activeModalWidget();
-      if (box == nullptr || !box->isVisible()) return;
-      QTest::keyClick(box, key);
-      closed += !box->isVisible();
-    });
-    timer.start();
-    win.Click_on(Ctl::Command1);  // no passenger aboard: the game says so
-    timer.stop();
-    EXPECT_EQ(closed, 1) << "key " << key;
+    const auto boxes = Answering_boxes([&] { win.Click_on(Ctl::Command1); },  // no passenger aboard: the game says so
+                                       {}, [&](QWidget* box) { QTest::keyClick(box, key); });
+    ASSERT_EQ(boxes.size(), 1u) << "key " << key;
+    EXPECT_FALSE(boxes[0].stayed_open) << "key " << key;
   }
 }
 
@@ -854,6 +845,7 @@ TEST(Window, AVeryLongTextScrollsInItsBox) {
   const QString text = "Поле «" + QString(1000000, 'x') + "» — не число. " + QString("Длинный текст ").repeated(20000);
   const auto boxes = Answering_boxes([&] { kvapp::Show_box(&win.form, text, true); });
   ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].scrolls);
   EXPECT_EQ(boxes[0].text, text);
   EXPECT_EQ(boxes[0].buttons, 1);
 }
