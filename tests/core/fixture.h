@@ -38,7 +38,8 @@ struct Files {
 Files Small_files();
 // A map.csv whose legs are given as {from, to, cost}, the same both ways.
 std::string Map_csv(std::initializer_list<std::initializer_list<int>> legs);
-// Writes the files into a fresh folder and returns it.
+// Writes the files into a fresh folder and returns it. The folder lasts
+// only as long as the test that is running: it is removed when the test ends.
 std::string Write_files(const Files& f);
 
 struct Test_game {

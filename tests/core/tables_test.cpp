@@ -153,7 +153,7 @@ TEST(DataFiles, BrokenFilesAreRefusedAtStart) {
       {"cards destination text", [](kvtest::Files& f) { f.cards.replace(f.cards.find(";3;3;3"), 6, ";3;3;x"); },
        "Файл cards.csv, строка 3: пункт"},
       // A field of nearly a megabyte is quoted by its first 40 letters, not cut inside one.
-      {"bonus code of a megabyte", [](kvtest::Files& f) { std::string huge; for (int i = 0; i < 500'000; ++i) huge += "Я"; f.bonus.replace(f.bonus.find("3;3;"), 4, "3;" + huge + ";"); },
+      {"bonus code of a megabyte", [](kvtest::Files& f) { f.bonus.replace(f.bonus.find("3;3;"), 4, "3;" + StrDup("Я", 500'000) + ";"); },
        "Файл bonus.csv, строка 3: момент действия карты «ЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯ…» — не число."},
       {"cards lines ending in CR alone", [](kvtest::Files& f) { for (char& c : f.cards) if (c == '\n') c = '\r'; },
        "Файл cards.csv, строка 1: строка кончается знаком CR без LF"},
@@ -183,8 +183,7 @@ TEST(DataFiles, BrokenFilesAreRefusedAtStart) {
 // A refusal quotes at most 40 letters of a field, and nothing in the field can
 // break its one line.
 TEST(DataFiles, ARefusalQuotesAShortPieceOfTheField) {
-  std::string forty;
-  for (int i = 0; i < 40; ++i) forty += "ж";
+  const std::string forty = StrDup("ж", 40);
   struct Case {
     std::string kind;
     std::string quoted;
