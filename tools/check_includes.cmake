@@ -1,9 +1,9 @@
 # Run by the build: no file of a layer names another file by a relative or an
 # absolute path ("../game/game.h"). The layers' include folders stop an include
 # that runs back up only when it names the layer's folder.
-# Usage: cmake -DROOT=<source folder> -DSTAMP=<file> -P check_includes.cmake
+# Usage: cmake -DROOT=<source folder> -DLAYERS=<folder;...> -DSTAMP=<file> -P check_includes.cmake
 set(found)
-foreach(layer base tables board game app)
+foreach(layer ${LAYERS})
   file(GLOB files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
   foreach(f ${files})
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[./]")
