@@ -40,12 +40,12 @@ def main():
         usage()
     build = sys.argv[1]
     runs = sys.argv[2] if len(sys.argv) > 2 else "20"
-    if not runs.isdigit() or int(runs) < 1:
+    if not runs.isdecimal() or int(runs) < 1:
         usage("RUNS is %r, not a whole number from 1" % runs)
     runs = int(runs)
     program = os.path.join(build, "first_paint")
     if not os.access(program, os.X_OK):
-        usage("%s has no first_paint; build it with -DKV_WITH_APP=ON" % build)
+        usage("%s has no first_paint; build it with -DKV_WITH_TESTS=ON and without -DKV_SANITIZE=ON" % build)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     times = {"game": [], "bare": []}
     peaks = {"game": [], "bare": []}

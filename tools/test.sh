@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds the game and runs every test:
 # once as shipped, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then fuzzes the data-file reader for a minute, and ends with a verdict.
+# then fuzzes the data files for a minute (the reader, and whole games on
+# them), and ends with a verdict.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

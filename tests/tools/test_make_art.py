@@ -33,10 +33,14 @@ def shipped_rows():
         return [line.split(";") for line in f.read().splitlines()]
 
 
+def encoded(rows, encoding="utf-8", eol="\n", final=True):
+    return eol.join(";".join(r) for r in rows).encode(encoding) + (eol.encode() if final else b"")
+
+
 def write_map(folder, rows, encoding="utf-8", eol="\n"):
     path = os.path.join(folder, "map.csv")
     with open(path, "wb") as f:
-        f.write(eol.join(";".join(r) for r in rows).encode(encoding) + eol.encode())
+        f.write(encoded(rows, encoding, eol))
     return path
 
 
@@ -274,10 +278,6 @@ def art_layout():
                 a.CUBE_LEFT0 + a.CUBE_STEP * (k - 1), a.CUBE_ROW_TOP0 + a.CUBE_ROW_STEP * (v - 1),
                 a.CUBE_SIZE, a.CUBE_SIZE)
     return view
-
-
-def encoded(rows, encoding="utf-8", eol="\n", final=True):
-    return eol.join(";".join(r) for r in rows).encode(encoding) + (eol.encode() if final else b"")
 
 
 def odd_maps():
